@@ -1,0 +1,58 @@
+// A binary file on disk. Paths may use '\' or '/'; '\' becomes '/' before the
+// file system is touched. Failures throw CFileException from the operations
+// that have no result to report them in, as the framework does.
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "CString.h"
+#include "MfcTypes.h"
+
+class CFileException : public std::runtime_error {
+ public:
+  enum Cause { none = 0, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull };
+  CFileException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
+  Cause m_cause;
+};
+
+class CFile {
+ public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    modeReadWrite = 0x0002,
+    shareDenyNone = 0x0040,
+    modeNoTruncate = 0x2000,
+    modeCreate = 0x1000,
+    typeBinary = 0x8000,
+  };
+  enum SeekPosition { begin = 0, current = 1, end = 2 };
+
+  CFile() = default;
+  // Throws CFileException when the file cannot be opened.
+  CFile(const wchar_t* path, UINT openFlags);
+  virtual ~CFile();
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+
+  virtual bool Open(const wchar_t* path, UINT openFlags);
+  virtual UINT Read(void* buffer, UINT count);
+  virtual void Write(const void* buffer, UINT count);
+  virtual ULONGLONG Seek(LONGLONG offset, UINT from);
+  virtual ULONGLONG GetPosition() const;
+  virtual ULONGLONG GetLength() const;
+  virtual void SetLength(ULONGLONG length);
+  virtual void Flush();
+  virtual void Close();
+  ULONGLONG SeekToEnd() { return Seek(0, end); }
+  void SeekToBegin() { Seek(0, begin); }
+  CString GetFilePath() const { return path_; }
+
+  // '\' turned into '/'.
+  static std::string NativePath(const wchar_t* path);
+
+ private:
+  std::FILE* file_ = nullptr;
+  CString path_;
+};

@@ -1,0 +1,94 @@
+// Run-time class information and dynamic creation by class name, as the
+// host framework provides them. Classes registered with IMPLEMENT_DYNCREATE or
+// IMPLEMENT_SERIAL can be created from their name (the archive reader does).
+#pragma once
+
+#include <string_view>
+
+class CArchive;
+class CObject;
+
+// Schema flag: a reader accepts objects of other schema numbers.
+constexpr unsigned int VERSIONABLE_SCHEMA = 0x80000000u;
+
+struct CRuntimeClass {
+  const char* m_lpszClassName;
+  int m_nObjectSize;
+  unsigned int m_wSchema;  // 0xFFFF when the class is not serializable
+  CObject* (*m_pfnCreateObject)();
+  const CRuntimeClass* m_pBaseClass;
+
+  // A new object of this class, or null when it cannot be created.
+  CObject* CreateObject() const;
+  bool IsDerivedFrom(const CRuntimeClass* base) const;
+  bool IsSerializable() const { return m_wSchema != 0xFFFF; }
+
+  // Classes registered by name; an unknown name gives null.
+  static const CRuntimeClass* FromName(std::string_view className);
+  static const CRuntimeClass* FromName(const wchar_t* className);
+  static CObject* CreateObject(std::string_view className);
+  static CObject* CreateObject(const wchar_t* className);
+};
+
+namespace runtime_class_detail {
+// Adds a class to the registry by its name; static registrars call it.
+struct Registrar {
+  explicit Registrar(const CRuntimeClass* cls);
+};
+}  // namespace runtime_class_detail
+
+class CObject {
+ public:
+  virtual ~CObject() = default;
+  virtual const CRuntimeClass* GetRuntimeClass() const;
+  virtual void Serialize(CArchive& ar);
+  // Diagnostic hooks of the framework; nothing here uses them.
+  virtual void AssertValid() const {}
+  virtual void Dump() const {}
+
+  bool IsKindOf(const CRuntimeClass* cls) const;
+  bool IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }
+
+  static const CRuntimeClass classCObject;
+
+ protected:
+  CObject() = default;
+  CObject(const CObject&) = default;
+  CObject& operator=(const CObject&) = default;
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+
+#define DECLARE_DYNAMIC(class_name)            \
+ public:                                       \
+  static const CRuntimeClass class##class_name; \
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+#define DECLARE_DYNCREATE(class_name) \
+  DECLARE_DYNAMIC(class_name)         \
+  static CObject* CreateObject();
+
+#define DECLARE_SERIAL(class_name) \
+  DECLARE_DYNCREATE(class_name)    \
+  friend CArchive& operator>>(CArchive& ar, class_name*& object);
+
+#define RUNTIME_CLASS_BODY_(class_name, base_name, schema, create)                                 \
+  const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \
+                                                       schema, create, RUNTIME_CLASS(base_name)};   \
+  const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+#define IMPLEMENT_DYNAMIC(class_name, base_name) RUNTIME_CLASS_BODY_(class_name, base_name, 0xFFFF, nullptr)
+
+#define IMPLEMENT_DYNCREATE(class_name, base_name)                                     \
+  CObject* class_name::CreateObject() { return new class_name; }                       \
+  RUNTIME_CLASS_BODY_(class_name, base_name, 0xFFFF, class_name::CreateObject)          \
+  static const runtime_class_detail::Registrar registrar_##class_name(RUNTIME_CLASS(class_name));
+
+#define IMPLEMENT_SERIAL(class_name, base_name, schema)                                              \
+  CObject* class_name::CreateObject() { return new class_name; }                                     \
+  RUNTIME_CLASS_BODY_(class_name, base_name, schema, class_name::CreateObject)                        \
+  static const runtime_class_detail::Registrar registrar_##class_name(RUNTIME_CLASS(class_name));     \
+  CArchive& operator>>(CArchive& ar, class_name*& object) {                                           \
+    object = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));                      \
+    return ar;                                                                                       \
+  }

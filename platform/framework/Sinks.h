@@ -1,0 +1,28 @@
+// Where diagnostics, message boxes and timings go. The default sinks write
+// diagnostics and messages to standard error and keep timings in memory; a host
+// or a test installs its own and reads what was sent.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sinks {
+
+// A diagnostic line and its level.
+using DiagnosticSink = std::function<void(const std::wstring& message, int level)>;
+// A message box: text, caption, flags; answers the button the user chose.
+using MessageSink = std::function<int(const std::wstring& text, const std::wstring& caption, unsigned flags)>;
+// A finished timing scope: label, group, elapsed nanoseconds. The default
+// sink adds it to the timer's in-memory table.
+using TimingSink = std::function<void(const std::wstring& label, const std::wstring& group, long long nanos)>;
+
+// Each setter returns the sink it replaces; an empty function restores the default.
+DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
+MessageSink SetMessageSink(MessageSink sink);
+TimingSink SetTimingSink(TimingSink sink);
+
+void Diagnostic(const std::wstring& message, int level);
+int Message(const std::wstring& text, const std::wstring& caption, unsigned flags);
+void Timing(const std::wstring& label, const std::wstring& group, long long nanos);
+
+}  // namespace sinks

@@ -1,0 +1,32 @@
+// Conversions between the in-memory wide text and the byte forms that leave
+// the process: UTF-8 (SQLite, ini files), UTF-16LE (archives, text dumps) and
+// the single-byte code page of stored Windows files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace textcodec {
+
+// Invalid sequences become U+FFFD; nothing throws.
+std::string WideToUtf8(std::wstring_view text);
+std::wstring Utf8ToWide(std::string_view bytes);
+
+// UTF-16 code units; code points above the BMP become surrogate pairs.
+std::u16string WideToUtf16(std::wstring_view text);
+std::wstring Utf16ToWide(const char16_t* units, std::size_t count);
+// Little-endian bytes; an odd trailing byte is ignored.
+std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length);
+std::string WideToUtf16LEBytes(std::wstring_view text);
+
+// Text in a named iconv code page ("GB18030", "CP1252", ...). Bytes that do
+// not convert become U+FFFD.
+std::wstring CodePageToWide(std::string_view bytes, const char* codePage);
+
+// The code page that single-byte texts of stored Windows files are read in.
+// Defaults to GB18030 (a superset of the Chinese Windows code page 936).
+const char* SystemCodePage();
+void SetSystemCodePage(const char* codePage);
+
+}  // namespace textcodec

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "CFile.h"
 #include "FixedDecimals.h"
 #include "IniReader.h"
 
@@ -13,11 +14,7 @@ namespace KtMfc {
 namespace {
 
 // '\' turned into '/', as UTF-8 for the file system.
-std::filesystem::path FsPath(const CString& path) {
-  CString native = path;
-  native.Replace(L'\\', L'/');
-  return std::filesystem::u8path(native.ToUtf8());
-}
+std::filesystem::path FsPath(const CString& path) { return std::filesystem::u8path(CFile::NativePath(path)); }
 
 CString& SysDataOverride() {
   static CString folder;

@@ -62,12 +62,26 @@ void Compare(benchmark::State& state, Subject subject, Baseline baseline) {
   state.counters["ratio"] = baselineNs > 0 ? subjectNs / baselineNs : 0;
 }
 
+// The packed bytes of a set, and the raw baseline: a new[] copy of them.
+struct Packed {
+  explicit Packed(const CKT_StorageDataSet& set) {
+    BYTE* buffer = nullptr;
+    set.DataSet2Buffer(buffer, length);
+    bytes.reset(buffer);
+  }
+  void Copy() const {
+    auto* copy = new BYTE[length];
+    std::memcpy(copy, bytes.get(), static_cast<std::size_t>(length));
+    benchmark::DoNotOptimize(copy);
+    delete[] copy;
+  }
+  std::unique_ptr<BYTE[]> bytes;
+  long length = 0;
+};
+
 void BM_DataSet2Buffer(benchmark::State& state) {
   auto set = ParameterSet(10000);
-  BYTE* packed = nullptr;
-  long length = 0;
-  set->DataSet2Buffer(packed, length);
-  std::unique_ptr<BYTE[]> reference(packed);
+  const Packed reference(*set);
   Compare(
       state,
       [&] {
@@ -77,47 +91,42 @@ void BM_DataSet2Buffer(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer);
         delete[] buffer;
       },
-      [&] {
-        auto* copy = new BYTE[length];
-        std::memcpy(copy, reference.get(), static_cast<std::size_t>(length));
-        benchmark::DoNotOptimize(copy);
-        delete[] copy;
-      });
-  state.counters["bytes"] = static_cast<double>(length);
+      [&] { reference.Copy(); });
+  state.counters["bytes"] = static_cast<double>(reference.length);
 }
 BENCHMARK(BM_DataSet2Buffer)->Unit(benchmark::kMillisecond);
 
 void BM_Buffer2DataSet(benchmark::State& state) {
   auto set = ParameterSet(10000);
-  BYTE* packed = nullptr;
-  long length = 0;
-  set->DataSet2Buffer(packed, length);
-  std::unique_ptr<BYTE[]> reference(packed);
+  const Packed reference(*set);
   Compare(
       state,
       [&] {
         CKT_StorageDataSet back;
-        benchmark::DoNotOptimize(back.Buffer2DataSet(reference.get(), length, 0));
+        benchmark::DoNotOptimize(back.Buffer2DataSet(reference.bytes.get(), reference.length, 0));
       },
-      [&] {
-        auto* copy = new BYTE[length];
-        std::memcpy(copy, reference.get(), static_cast<std::size_t>(length));
-        benchmark::DoNotOptimize(copy);
-        delete[] copy;
-      });
+      [&] { reference.Copy(); });
 }
 BENCHMARK(BM_Buffer2DataSet)->Unit(benchmark::kMillisecond);
 
-void BM_SaveXml(benchmark::State& state) {
+// Saving (argument 0) or loading (argument 1) the XML text, against a copy
+// of the same text.
+void BM_Xml(benchmark::State& state) {
+  const bool load = state.range(0) == 1;
   auto set = ParameterSet(10000);
   CString reference;
   set->SaveDataSetXMLBuf_NoDelete(reference);
   Compare(
       state,
       [&] {
-        CString text;
-        set->SaveDataSetXMLBuf_NoDelete(text);
-        benchmark::DoNotOptimize(text.GetString());
+        if (load) {
+          CKT_StorageDataSet back;
+          benchmark::DoNotOptimize(back.LoadDataSetXMLBuf(reference, 0));
+        } else {
+          CString text;
+          set->SaveDataSetXMLBuf_NoDelete(text);
+          benchmark::DoNotOptimize(text.GetString());
+        }
       },
       [&] {
         CString copy(reference.str());
@@ -125,24 +134,7 @@ void BM_SaveXml(benchmark::State& state) {
       });
   state.counters["chars"] = reference.GetLength();
 }
-BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond);
-
-void BM_LoadXml(benchmark::State& state) {
-  auto set = ParameterSet(10000);
-  CString reference;
-  set->SaveDataSetXMLBuf_NoDelete(reference);
-  Compare(
-      state,
-      [&] {
-        CKT_StorageDataSet back;
-        benchmark::DoNotOptimize(back.LoadDataSetXMLBuf(reference, 0));
-      },
-      [&] {
-        CString copy(reference.str());
-        benchmark::DoNotOptimize(copy.GetString());
-      });
-}
-BENCHMARK(BM_LoadXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xml)->ArgName("load")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One lookup per iteration on 100,000 rows sorted by an integer key, against
 // std::lower_bound on a vector of the same keys.

@@ -11,10 +11,8 @@
 #include "Collections.h"
 #include "MfcTypes.h"
 
-namespace ktsql {
-class Session;
-}
-struct sqlite3_stmt;
+#include "SqlSession.h"
+
 class NDataModelDataSet;
 
 class CKTSQLTableCtrl {
@@ -62,17 +60,15 @@ class CKTSQLTableCtrl {
 
  private:
   friend class CKTSQLBaseCtrl;
-  static CKTSQLTableCtrl* Open(const std::shared_ptr<ktsql::Session>& session, const std::string& sql);
-  CKTSQLTableCtrl(std::shared_ptr<ktsql::Session> session, std::string sql, sqlite3_stmt* stmt);
+  static CKTSQLTableCtrl* Open(const ktsql::SessionPtr& session, const std::string& sql);
+  explicit CKTSQLTableCtrl(ktsql::Statement statement) : statement_(std::move(statement)) {}
 
   bool Usable() const;
   bool BeginBind();
   bool OnRow(int column) const;
   void Restart();
 
-  std::shared_ptr<ktsql::Session> session_;
-  std::string sql_;
-  sqlite3_stmt* stmt_;
+  ktsql::Statement statement_;
   bool ran_ = false;     // stepped since the last reset
   bool done_ = false;    // ran to its end or failed
   bool onRow_ = false;   // a result row is current

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <iterator>
+#include <utility>
 
 #include "Sinks.h"
 #include "TextCodec.h"
@@ -139,6 +140,33 @@ void Session::EndScope() {
     Report("COMMIT failed, transaction rolled back", db_);
     Execute("ROLLBACK");
   }
+}
+
+Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {
+  if (session_) stmt_ = session_->Acquire(sql_);
+}
+
+Statement::~Statement() { Give(); }
+
+Statement::Statement(Statement&& other) noexcept
+    : session_(std::move(other.session_)), sql_(std::move(other.sql_)), stmt_(other.stmt_) {
+  other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    Give();
+    session_ = std::move(other.session_);
+    sql_ = std::move(other.sql_);
+    stmt_ = other.stmt_;
+    other.stmt_ = nullptr;
+  }
+  return *this;
+}
+
+void Statement::Give() {
+  if (stmt_) session_->Release(sql_, stmt_);
+  stmt_ = nullptr;
 }
 
 }  // namespace ktsql

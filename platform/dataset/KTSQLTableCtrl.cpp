@@ -2,22 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cstring>
 
+#include "NDataModelDataSet.h"
+#include "NDataModelRecord.h"
+#include "SqlCells.h"
 #include "SqlSession.h"
 #include "TextCodec.h"
-
-namespace {
-
-// Shortest text that reads back to the same double.
-CString DoubleText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return CString(std::wstring(buffer, result.ptr));
-}
-
-}  // namespace
 
 CKTSQLTableCtrl* CKTSQLTableCtrl::Open(const ktsql::SessionPtr& session, const std::string& sql) {
   ktsql::Statement statement(session, sql);
@@ -31,7 +22,7 @@ bool CKTSQLTableCtrl::Usable() const { return statement_.Usable(); }
 
 void CKTSQLTableCtrl::Restart() {
   sqlite3_reset(statement_.Get());
-  ran_ = done_ = onRow_ = false;
+  ran_ = done_ = onRow_ = failed_ = false;
 }
 
 bool CKTSQLTableCtrl::BeginBind() {
@@ -64,21 +55,27 @@ int CKTSQLTableCtrl::BindAsBlob(int index, const void* data, int length) {
   return rc == SQLITE_OK ? 1 : 0;
 }
 
+bool CKTSQLTableCtrl::RunToEnd() {
+  sqlite3_stmt* stmt = statement_.Get();
+  ran_ = true;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  done_ = true;
+  if (rc != SQLITE_DONE) {
+    failed_ = true;
+    sqlite3_reset(stmt);
+    return false;
+  }
+  if (!sqlite3_stmt_readonly(stmt)) changedRows_ += sqlite3_changes(statement_.GetSession()->Db());
+  return true;
+}
+
 int CKTSQLTableCtrl::Update() {
   changedRows_ = 0;
   if (!Usable()) return 0;
   if (ran_) Restart();
-  ran_ = true;
-  int rc;
-  while ((rc = sqlite3_step(statement_.Get())) == SQLITE_ROW) {
-  }
-  done_ = true;
-  if (rc != SQLITE_DONE) {
-    sqlite3_reset(statement_.Get());
-    return 0;
-  }
-  if (!sqlite3_stmt_readonly(statement_.Get())) changedRows_ = sqlite3_changes(statement_.GetSession()->Db());
-  return 1;
+  return RunToEnd() ? 1 : 0;
 }
 
 int CKTSQLTableCtrl::TableNextRow() {
@@ -88,7 +85,10 @@ int CKTSQLTableCtrl::TableNextRow() {
   onRow_ = rc == SQLITE_ROW;
   if (!onRow_) {
     done_ = true;
-    if (rc != SQLITE_DONE) sqlite3_reset(statement_.Get());
+    if (rc != SQLITE_DONE) {
+      failed_ = true;
+      sqlite3_reset(statement_.Get());
+    }
   }
   return onRow_ ? 1 : 0;
 }
@@ -128,20 +128,10 @@ int CKTSQLTableCtrl::GetAsInterger(int column, int& value) {
 
 int CKTSQLTableCtrl::GetAsString(int column, CString& value) {
   if (!OnRow(column)) return 0;
-  switch (sqlite3_column_type(statement_.Get(), column)) {
-    case SQLITE_NULL:
-      value.Empty();
-      break;
-    case SQLITE_FLOAT:
-      value = DoubleText(sqlite3_column_double(statement_.Get(), column));
-      break;
-    default: {
-      // Integers come as their decimal text, blobs as their bytes read as UTF-8.
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.Get(), column));
-      const int length = sqlite3_column_bytes(statement_.Get(), column);
-      value = CString::FromUtf8(std::string_view(text ? text : "", text ? length : 0));
-    }
-  }
+  // Read as a data-set cell reads: doubles exactly, bytes as UTF-16LE text.
+  NDataCell cell;
+  ktsql::ReadColumn(statement_.Get(), column, cell);
+  value = cell.AsString();
   return 1;
 }
 
@@ -186,4 +176,64 @@ int CKTSQLTableCtrl::GetAsBlob(const CString& name, const BYTE*& data, int& leng
 }
 int CKTSQLTableCtrl::GetBlob(const CString& name, BYTE*& buffer, int& length) {
   return GetBlob(GetColumnIndex(name), buffer, length);
+}
+
+int CKTSQLTableCtrl::GetDataSet(NDataModelDataSet* set) {
+  if (!set || !Usable()) return 0;
+  sqlite3_stmt* stmt = statement_.Get();
+  std::vector<std::pair<int, int>> columnToField;
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    const int field = set->GetFieldIndex(GetColumnName(column));
+    if (field >= 0) columnToField.emplace_back(column, field);
+  }
+  auto load = [&] {
+    NDataModelRecord& row = set->AppendLoadedRow();
+    for (const auto& [column, field] : columnToField) ktsql::LoadColumn(stmt, column, row, field);
+  };
+  if (onRow_) load();
+  while (TableNextRow()) load();
+  return failed_ ? 0 : 1;
+}
+
+int CKTSQLTableCtrl::BindDataSet(NDataModelDataSet* set, const CStringArray& textFields) {
+  if (!set) return 0;
+  std::vector<bool> asText(static_cast<std::size_t>(set->GetFieldCount()));
+  for (const CString& name : textFields) {
+    const int field = set->GetFieldIndex(name);
+    if (field >= 0) asText[static_cast<std::size_t>(field)] = true;
+  }
+  return BindRows(set, asText);
+}
+
+int CKTSQLTableCtrl::BindDataSet(NDataModelDataSet* set, const CUIntArray& textFields) {
+  if (!set) return 0;
+  std::vector<bool> asText(static_cast<std::size_t>(set->GetFieldCount()));
+  for (UINT field : textFields)
+    if (field < asText.size()) asText[field] = true;
+  return BindRows(set, asText);
+}
+
+int CKTSQLTableCtrl::BindRows(NDataModelDataSet* set, const std::vector<bool>& asText) {
+  if (!Usable()) return 0;
+  sqlite3_stmt* stmt = statement_.Get();
+  const int fields = set->GetFieldCount();
+  // Positions are the only link between fields and parameters: refuse a
+  // mismatch rather than store values in the wrong columns.
+  if (sqlite3_bind_parameter_count(stmt) != fields) return 0;
+  changedRows_ = 0;
+  bool ok = true;
+  for (int row = 1; ok && row <= set->GetRowCount(); ++row) {
+    const NDataModelRecord& record = *set->GetRecord(row);
+    Restart();
+    for (int field = 0; ok && field < fields; ++field) {
+      const NDataCell& cell = record.GetCell(field);
+      ok = asText[static_cast<std::size_t>(field)] ? ktsql::BindCellText(stmt, field + 1, cell)
+                                                   : ktsql::BindCell(stmt, field + 1, cell);
+    }
+    ok = ok && RunToEnd();
+  }
+  // The bindings point into the set's cells: drop them before it changes.
+  Restart();
+  sqlite3_clear_bindings(stmt);
+  return ok ? 1 : 0;
 }

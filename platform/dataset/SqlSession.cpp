@@ -66,7 +66,9 @@ std::shared_ptr<Session> Session::Open(const std::string& path) {
   // would open as temporary databases.
   if (!IsRegularFile(path)) return nullptr;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  // One connection serves one thread (the host serialises its calls), so
+  // SQLite's per-call connection mutex is left out.
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }

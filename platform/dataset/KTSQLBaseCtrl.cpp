@@ -1,5 +1,7 @@
 #include "KTSQLBaseCtrl.h"
 
+#include "CFile.h"
+
 #include <memory>
 
 #include "CSQLDataSet.h"
@@ -21,10 +23,7 @@ CKTSQLBaseCtrl::~CKTSQLBaseCtrl() { DisConnectSQLDataBase(); }
 
 bool CKTSQLBaseCtrl::ConnectSQLDataBase(const CString& path) {
   if (session_) return false;
-  std::wstring native = path.str();
-  for (wchar_t& ch : native)
-    if (ch == L'\\') ch = L'/';
-  session_ = ktsql::Session::Open(CString(native).ToUtf8());
+  session_ = ktsql::Session::Open(CFile::NativePath(path));
   return session_ != nullptr;
 }
 

@@ -22,17 +22,6 @@ int CKTVectorEntityInfo_Bian::BuildBianInfo(const CString&) { return 0; }
 int CKTVectorEntityInfo_Bian::BuildDataSetInfo(CString&) const { return 0; }
 int CKTVectorEntityInfo_Bian::ReBuildVectorInfo(VectorParmMap&) { return 0; }
 
-int CKTVectorEntityInfo_Bian::ParsePoints(const CString& text, CKTVectorEntityInfo_Pt* const* points,
-                                          int pointCount, CString* const* texts, int textCount) {
-  CStringArray pieces;
-  KtMfc::Fun::SplitCString(text, pieces, L';');
-  if (pieces.GetSize() != pointCount + textCount) return 0;
-  for (int i = 0; i < pointCount; ++i)
-    if (!points[i]->BuildVectorPt(pieces[i])) return 0;
-  for (int i = 0; i < textCount; ++i) *texts[i] = pieces[pointCount + i];
-  return 1;
-}
-
 // Ring.
 
 void CKTVectorEntityInfo_YuanHuan::Serialize(CArchive& ar) {
@@ -45,9 +34,7 @@ void CKTVectorEntityInfo_YuanHuan::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_YuanHuan::BuildBianInfo(const CString& text) {
-  CKTVectorEntityInfo_Pt* const points[] = {&m_PtCenter, &m_PtVer};
-  CString* const texts[] = {&m_strRadioBig, &m_strRadioSmall};
-  return ParsePoints(text, points, 2, texts, 2);
+  return ParsePoints(text, {&m_PtCenter, &m_PtVer}, {&m_strRadioBig, &m_strRadioSmall});
 }
 
 int CKTVectorEntityInfo_YuanHuan::BuildDataSetInfo(CString& text) const {
@@ -73,8 +60,7 @@ void CKTVectorEntityInfo_Line::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_Line::BuildBianInfo(const CString& text) {
-  CKTVectorEntityInfo_Pt* const points[] = {&m_PtStart, &m_PtEnd};
-  return ParsePoints(text, points, 2, nullptr, 0);
+  return ParsePoints(text, {&m_PtStart, &m_PtEnd});
 }
 
 int CKTVectorEntityInfo_Line::BuildDataSetInfo(CString& text) const {
@@ -99,9 +85,7 @@ void CKTVectorEntityInfo_Clrcle::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_Clrcle::BuildBianInfo(const CString& text) {
-  CKTVectorEntityInfo_Pt* const points[] = {&m_PtCenter, &m_PtVer};
-  CString* const texts[] = {&m_strRadio};
-  return ParsePoints(text, points, 2, texts, 1);
+  return ParsePoints(text, {&m_PtCenter, &m_PtVer}, {&m_strRadio});
 }
 
 int CKTVectorEntityInfo_Clrcle::BuildDataSetInfo(CString& text) const {
@@ -127,8 +111,7 @@ void CKTVectorEntityInfo_ArcYX::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_ArcYX::BuildBianInfo(const CString& text) {
-  CKTVectorEntityInfo_Pt* const points[] = {&m_PtCenter, &m_PtStart, &m_PtEnd};
-  return ParsePoints(text, points, 3, nullptr, 0);
+  return ParsePoints(text, {&m_PtCenter, &m_PtStart, &m_PtEnd});
 }
 
 int CKTVectorEntityInfo_ArcYX::BuildDataSetInfo(CString& text) const {
@@ -154,8 +137,7 @@ void CKTVectorEntityInfo_ArcDD::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_ArcDD::BuildBianInfo(const CString& text) {
-  CKTVectorEntityInfo_Pt* const points[] = {&m_PtHigh, &m_PtStart, &m_PtEnd};
-  return ParsePoints(text, points, 3, nullptr, 0);
+  return ParsePoints(text, {&m_PtHigh, &m_PtStart, &m_PtEnd});
 }
 
 int CKTVectorEntityInfo_ArcDD::BuildDataSetInfo(CString& text) const {

@@ -35,12 +35,6 @@ class CKTVectorEntityInfo_Bian : public CObject {
   CKTVectorEntityInfo_Bian(const CKTVectorEntityInfo_Bian&) = delete;
   CKTVectorEntityInfo_Bian& operator=(const CKTVectorEntityInfo_Bian&) = delete;
 
-  // Splits text at ';' and parses the pieces into the points in order; the
-  // piece count must equal pointCount + extra, the extra pieces go to texts.
-  // A wrong count changes nothing; a failing point keeps the earlier ones.
-  static int ParsePoints(const CString& text, CKTVectorEntityInfo_Pt* const* points, int pointCount,
-                         CString* const* texts, int textCount);
-
  private:
   EntityInfoBianType m_nBianType;
 };

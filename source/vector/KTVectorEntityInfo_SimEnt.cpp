@@ -229,11 +229,7 @@ void CKTVectorEntityInfo_CFT::Serialize(CArchive& ar) {
 
 int CKTVectorEntityInfo_CFT::BuildEntInfo(const CString& qdm, const CString&, const CString& gd, const CString& tgx,
                                           const CString& dtbl) {
-  CStringArray pieces;
-  KtMfc::Fun::SplitCString(qdm, pieces, L';');
-  if (pieces.GetSize() != 3) return 0;
-  if (!m_Pt1.BuildVectorPt(pieces[0]) || !m_Pt2.BuildVectorPt(pieces[1]) || !m_Pt3.BuildVectorPt(pieces[2]))
-    return 0;
+  if (!ParsePoints(qdm, {&m_Pt1, &m_Pt2, &m_Pt3})) return 0;
   return BuildCommon(gd, tgx, dtbl);
 }
 
@@ -264,11 +260,7 @@ void CKTVectorEntityInfo_YZ::Serialize(CArchive& ar) {
 
 int CKTVectorEntityInfo_YZ::BuildEntInfo(const CString& qdm, const CString&, const CString& gd, const CString& tgx,
                                          const CString& dtbl) {
-  CStringArray pieces;
-  KtMfc::Fun::SplitCString(qdm, pieces, L';');
-  if (pieces.GetSize() != 3) return 0;
-  if (!m_PtCenter.BuildVectorPt(pieces[0]) || !m_PtVer.BuildVectorPt(pieces[1])) return 0;
-  m_strRadio = pieces[2];
+  if (!ParsePoints(qdm, {&m_PtCenter, &m_PtVer}, {&m_strRadio})) return 0;
   return BuildCommon(gd, tgx, dtbl);
 }
 

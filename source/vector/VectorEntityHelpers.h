@@ -2,7 +2,11 @@
 // substitution. Internal to the diagram model.
 #pragma once
 
+#include <initializer_list>
+
 #include "CArchive.h"
+#include "Collections.h"
+#include "KtMfcFun.h"
 #include "KTVQVectorGraphicCtrl.h"
 #include "KTVectorEntityInfo_Pt.h"
 
@@ -40,6 +44,20 @@ T* ReadOwnedObject(CArchive& ar) {
   T* object = nullptr;
   ar >> object;
   return object;
+}
+
+// Splits text at ';' into exactly the given points and then texts, in order.
+// A wrong count changes nothing; a failing point keeps the ones before it.
+inline int ParsePoints(const CString& text, std::initializer_list<CKTVectorEntityInfo_Pt*> points,
+                       std::initializer_list<CString*> texts = {}) {
+  CStringArray pieces;
+  KtMfc::Fun::SplitCString(text, pieces, L';');
+  if (pieces.GetSize() != static_cast<INT_PTR>(points.size() + texts.size())) return 0;
+  INT_PTR piece = 0;
+  for (CKTVectorEntityInfo_Pt* pt : points)
+    if (!pt->BuildVectorPt(pieces[piece++])) return 0;
+  for (CString* t : texts) *t = pieces[piece++];
+  return 1;
 }
 
 inline CString PointText(const CKTVectorEntityInfo_Pt& pt) {

@@ -290,11 +290,19 @@ Bytes ThreeQiu() {
 }
 
 TEST(VectorBlob, EveryTruncationFails) {
-  const std::vector<uint8_t> whole = ThreeQiu().v;
-  for (std::size_t n = 1; n < whole.size(); ++n) {
-    std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(n));
-    CKTVectorEntityInfo info;
-    EXPECT_EQ(Read(info, cut), 0) << n;
+  std::vector<std::vector<uint8_t>> blobs = {ThreeQiu().v};
+  for (const ClassCase& c : kClassCases) {
+    Bytes blob;
+    blob.Head(c.count);
+    c.entities(blob);
+    blobs.push_back(blob.v);
+  }
+  for (const std::vector<uint8_t>& whole : blobs) {
+    for (std::size_t n = 1; n < whole.size(); ++n) {
+      std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(n));
+      CKTVectorEntityInfo info;
+      ASSERT_EQ(Read(info, cut), 0) << n << " of " << whole.size();
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "CArchive.h"
 #include "CFile.h"
 #include "CMemFile.h"
 #include "TextCodec.h"
@@ -141,6 +142,25 @@ TEST_F(CFileTest, OpenFlags) {
   EXPECT_EQ(file.GetLength(), 0u);
   file.Close();
   EXPECT_THROW(file.Write("x", 1), CFileException);  // closed
+}
+
+TEST_F(CFileTest, ArchiveOverADiskFile) {
+  const CString path = WindowsPath("archive.bin");
+  {
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    ar << 5 << CString(L"钢筋");
+    ar.Close();
+  }
+  CFile file(path, CFile::modeRead);
+  CArchive ar(&file, CArchive::load);
+  EXPECT_EQ(ar.BytesLeft(), 4u + 4u + 4u);
+  int v = 0;
+  CString text;
+  ar >> v >> text;
+  EXPECT_EQ(v, 5);
+  EXPECT_EQ(text, L"钢筋");
+  EXPECT_THROW(ar >> v, CArchiveException);
 }
 
 TEST(CFilePath, BackslashesBecomeSlashes) {

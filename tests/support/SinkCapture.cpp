@@ -16,4 +16,12 @@ SinkCapture::~SinkCapture() {
   sinks::SetMessageSink(std::move(previousMessage_));
 }
 
+TimingCapture::TimingCapture() {
+  previous_ = sinks::SetTimingSink([this](const std::wstring& label, const std::wstring& group, long long nanos) {
+    timings.push_back({label, group, nanos});
+  });
+}
+
+TimingCapture::~TimingCapture() { sinks::SetTimingSink(std::move(previous_)); }
+
 }  // namespace testsupport

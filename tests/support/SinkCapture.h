@@ -35,4 +35,25 @@ class SinkCapture {
   sinks::MessageSink previousMessage_;
 };
 
+struct CapturedTiming {
+  std::wstring label;
+  std::wstring group;
+  long long nanos;
+};
+
+// Captures finished timing scopes while the object lives (with it installed,
+// the timer's in-memory table gets nothing), then restores the previous sink.
+class TimingCapture {
+ public:
+  TimingCapture();
+  ~TimingCapture();
+  TimingCapture(const TimingCapture&) = delete;
+  TimingCapture& operator=(const TimingCapture&) = delete;
+
+  std::vector<CapturedTiming> timings;
+
+ private:
+  sinks::TimingSink previous_;
+};
+
 }  // namespace testsupport

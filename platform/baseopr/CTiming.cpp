@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -66,15 +65,6 @@ TimingTable& Store() {
   return table;
 }
 
-// Sinks.h offers no query, so look by taking the sink out and putting it back
-// (two moves of a std::function, no allocation).
-bool TimingSinkInstalled() {
-  sinks::TimingSink sink = sinks::SetTimingSink(nullptr);
-  const bool installed = static_cast<bool>(sink);
-  sinks::SetTimingSink(std::move(sink));
-  return installed;
-}
-
 }  // namespace
 
 CTiming::CTiming(const wchar_t* label, bool active, const wchar_t* group, bool /*unused*/) : active_(active) {
@@ -82,7 +72,7 @@ CTiming::CTiming(const wchar_t* label, bool active, const wchar_t* group, bool /
   if (!label) label = L"";
   if (!group) group = L"";
   try {
-    if (TimingSinkInstalled()) {
+    if (sinks::HasTimingSink()) {
       toSink_ = true;
       sinkLabel_ = label;
       sinkGroup_ = group;

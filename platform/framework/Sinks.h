@@ -21,6 +21,10 @@ DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
 MessageSink SetMessageSink(MessageSink sink);
 TimingSink SetTimingSink(TimingSink sink);
 
+// Whether a host or test installed a timing sink; the timer keeps its own
+// table otherwise, and asks on every scope, so this must stay cheap.
+bool HasTimingSink();
+
 void Diagnostic(const std::wstring& message, int level);
 int Message(const std::wstring& text, const std::wstring& caption, unsigned flags);
 void Timing(const std::wstring& label, const std::wstring& group, long long nanos);

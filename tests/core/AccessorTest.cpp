@@ -71,7 +71,7 @@ TEST_F(Accessor, FormAWithAndWithoutConditionAndSaveByKey) {
 
 TEST_F(Accessor, FormAFailsWhenTheTableIsGone) {
   CAccessProject_ExampleTable access;
-  ASSERT_TRUE(Manager().GetConnectCtrl(Kind::DB_Project)->ExecuteSQL(L"drop table example"));
+  ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(L"drop table example"));
   EXPECT_EQ(access.GetDataSet(), nullptr);  // and nothing is left allocated (the sanitizer build checks)
 }
 

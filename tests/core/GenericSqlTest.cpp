@@ -15,7 +15,7 @@ using Field = CProject_ExampleTable::CFieldInfo;
 
 class GenericSql : public testsupport::ProjectFixture {
  protected:
-  CConnect_sqlite& Project() { return *CConnectManager::Instance()->GetConnectCtrl(Kind::DB_Project); }
+  CConnect_sqlite& Project() { return *Connection(Kind::DB_Project); }
   void CreateExample(const testsupport::Rows& rows = {}) { CreateTable<CProject_ExampleTable>(Kind::DB_Project, rows); }
 };
 

@@ -8,6 +8,8 @@
 #include "KtMfcFun.h"
 #include "TempFolder.h"
 
+using testsupport::TempFolder;
+
 namespace {
 
 std::string ReadAll(const std::filesystem::path& file) {

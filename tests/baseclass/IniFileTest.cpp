@@ -5,6 +5,8 @@
 #include "IniReader.h"
 #include "KtMfcFun.h"
 #include "TempFolder.h"
+
+using testsupport::TempFolder;
 #include "TextCodec.h"
 
 namespace {

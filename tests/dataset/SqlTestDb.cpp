@@ -9,19 +9,12 @@
 namespace sqltest {
 
 TempDb::TempDb() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "sqltest-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-  folder_ = pattern;
-  path_ = folder_ + "/test.db";
+  path_ = (folder_.path() / "test.db").string();
   if (sqlite3_open(path_.c_str(), &raw_) != SQLITE_OK) ADD_FAILURE() << "cannot create " << path_;
   Exec("pragma user_version = 1");  // writes the header, so the file is a database
 }
 
-TempDb::~TempDb() {
-  sqlite3_close_v2(raw_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+TempDb::~TempDb() { sqlite3_close_v2(raw_); }
 
 void TempDb::Exec(const std::string& sql) const {
   char* error = nullptr;

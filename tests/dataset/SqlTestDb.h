@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace sqltest {
 
 class TempDb {
@@ -17,7 +19,7 @@ class TempDb {
   TempDb(const TempDb&) = delete;
   TempDb& operator=(const TempDb&) = delete;
 
-  const std::string& Folder() const { return folder_; }
+  std::string Folder() const { return folder_.path().string(); }
   const std::string& Path() const { return path_; }
   std::wstring WidePath() const { return std::wstring(path_.begin(), path_.end()); }
 
@@ -29,7 +31,7 @@ class TempDb {
   std::string Scalar(const std::string& sql) const;
 
  private:
-  std::string folder_;
+  testsupport::TempFolder folder_;
   std::string path_;
   sqlite3* raw_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "CArchive.h"
 #include "CFile.h"
 #include "CMemFile.h"
+#include "TempFolder.h"
 #include "TextCodec.h"
 
 namespace {
@@ -90,16 +91,11 @@ TEST(CMemFile, SeekingPastTheEndAndSettingTheLength) {
 
 class CFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/cfile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   // A path written with Windows separators.
   CString WindowsPath(const char* name) const { return CString::FromUtf8(dir_ + "\\" + name); }
 
-  std::string dir_;
+  testsupport::TempFolder folder_;
+  std::string dir_ = folder_.path().string();
 };
 
 TEST_F(CFileTest, CreatesWritesAndReadsBackWithBackslashPaths) {

@@ -14,19 +14,6 @@
 
 namespace testsupport {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "rebardata-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = CString::FromUtf8(pattern);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_.ToUtf8(), ignored);
-}
-
-CString TempFolder::File(const wchar_t* name) const { return path_ + L"/" + name; }
-
 void CreateEmptyDatabase(const CString& path) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path.ToUtf8().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "CString.h"
+#include "TempFolder.h"
 #include "KtDataBase.h"
 
 class CConnect_sqlite;
@@ -39,21 +40,6 @@ namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const CString& Path() const { return path_; }
-  // The path of a file in the folder.
-  CString File(const wchar_t* name) const;
-
- private:
-  CString path_;
-};
-
 // Creates an empty SQLite database file (the library opens existing files only).
 void CreateEmptyDatabase(const CString& path);
 

@@ -1,5 +1,8 @@
 #include "KTSQLBaseCtrl.h"
 
+#include <memory>
+
+#include "CSQLDataSet.h"
 #include "KTSQLTableCtrl.h"
 #include "SqlSession.h"
 
@@ -46,3 +49,35 @@ bool CKTSQLBaseCtrl::GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& curso
 }
 
 long long CKTSQLBaseCtrl::GetPrepareCount() const { return session_ ? session_->PrepareCount() : 0; }
+
+bool CKTSQLBaseCtrl::GetDataSet(const CString& sql, NDataModelDataSet* set) {
+  CKTSQLTableCtrl* cursor = nullptr;
+  if (!set || !GetSQLTableCtrl(sql, cursor)) return false;
+  const std::unique_ptr<CKTSQLTableCtrl> owned(cursor);
+  return cursor->GetDataSet(set) != 0;
+}
+
+bool CKTSQLBaseCtrl::BuildSQL(CSQLType kind, CSQLDataSet* set, std::wstring& sql) {
+  if (!set || set->GetFieldCount() == 0 || set->GetTableName().IsEmpty()) return false;
+  std::wstring fields;
+  std::wstring marks;
+  for (int field = 0; field < set->GetFieldCount(); ++field) {
+    if (field > 0) {
+      fields += L',';
+      marks += L',';
+    }
+    fields += set->GetFieldName(field).str();
+    marks += L'?';
+  }
+  const std::wstring& table = set->GetTableName().str();
+  switch (kind) {
+    case SQLType_Select:
+      sql = L"select " + fields + L" from " + table;
+      if (!set->GetWhere().IsEmpty()) sql += L" where " + set->GetWhere().str();
+      return true;
+    case SQLType_Insert:
+      sql = L"insert into " + table + L" (" + fields + L") values (" + marks + L")";
+      return true;
+  }
+  return false;
+}

@@ -11,6 +11,8 @@ namespace ktsql {
 class Session;
 }
 class CKTSQLTableCtrl;
+class CSQLDataSet;
+class NDataModelDataSet;
 
 class CKTSQLBaseCtrl {
  public:
@@ -28,6 +30,12 @@ class CKTSQLBaseCtrl {
 
    private:
     std::shared_ptr<ktsql::Session> session_;
+  };
+
+  // Statement kinds BuildSQL writes.
+  enum CSQLType {
+    SQLType_Insert = 0,  // insert of every field, one '?' each, in field order
+    SQLType_Select = 2,  // select of every field, then " where " and the where text
   };
 
   CKTSQLBaseCtrl();
@@ -49,6 +57,18 @@ class CKTSQLBaseCtrl {
   // A new cursor on the prepared text, owned by the caller; false (and the
   // out pointer null) when the text cannot be prepared.
   bool GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& cursor);
+
+  // Appends the rows of the select to the set, each result column going to
+  // the field of the same name; the loaded rows are unchanged rows. False
+  // when the text does not prepare or a step fails (rows read before the
+  // failure stay).
+  bool GetDataSet(const CString& sql, NDataModelDataSet* set);
+
+  // Writes the statement of the kind for the set's fields and table. The
+  // select gets " where " and the set's where text only when that text is not
+  // empty, so a caller may append an order clause to a select without
+  // condition. False for another kind, a null set, no fields or no table name.
+  static bool BuildSQL(CSQLType kind, CSQLDataSet* set, std::wstring& sql);
 
   // How many statement texts were compiled so far; a text run again while a
   // prepared statement for it is idle compiles nothing.

@@ -2,42 +2,27 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cstring>
 
+#include "NDataModelDataSet.h"
+#include "NDataModelRecord.h"
+#include "SqlCells.h"
 #include "SqlSession.h"
 #include "TextCodec.h"
 
-namespace {
-
-// Shortest text that reads back to the same double.
-CString DoubleText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return CString(std::wstring(buffer, result.ptr));
+CKTSQLTableCtrl* CKTSQLTableCtrl::Open(const ktsql::SessionPtr& session, const std::string& sql) {
+  ktsql::Statement statement(session, sql);
+  if (!statement) return nullptr;
+  return new CKTSQLTableCtrl(std::move(statement));
 }
 
-}  // namespace
+CKTSQLTableCtrl::~CKTSQLTableCtrl() = default;
 
-CKTSQLTableCtrl* CKTSQLTableCtrl::Open(const std::shared_ptr<ktsql::Session>& session, const std::string& sql) {
-  sqlite3_stmt* stmt = session ? session->Acquire(sql) : nullptr;
-  if (!stmt) return nullptr;
-  return new CKTSQLTableCtrl(session, sql, stmt);
-}
-
-CKTSQLTableCtrl::CKTSQLTableCtrl(std::shared_ptr<ktsql::Session> session, std::string sql, sqlite3_stmt* stmt)
-    : session_(std::move(session)), sql_(std::move(sql)), stmt_(stmt) {}
-
-CKTSQLTableCtrl::~CKTSQLTableCtrl() {
-  // A closed session finalizes instead of caching; that lets the closed file go.
-  session_->Release(sql_, stmt_);
-}
-
-bool CKTSQLTableCtrl::Usable() const { return session_->IsOpen(); }
+bool CKTSQLTableCtrl::Usable() const { return statement_.Usable(); }
 
 void CKTSQLTableCtrl::Restart() {
-  sqlite3_reset(stmt_);
-  ran_ = done_ = onRow_ = false;
+  sqlite3_reset(statement_.Get());
+  ran_ = done_ = onRow_ = failed_ = false;
 }
 
 bool CKTSQLTableCtrl::BeginBind() {
@@ -47,54 +32,63 @@ bool CKTSQLTableCtrl::BeginBind() {
 }
 
 int CKTSQLTableCtrl::BindAsInterger(int index, int value) {
-  return BeginBind() && sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK ? 1 : 0;
+  return BeginBind() && sqlite3_bind_int64(statement_.Get(), index, value) == SQLITE_OK ? 1 : 0;
 }
 
 int CKTSQLTableCtrl::BindAsString(int index, const CString& value) {
   if (!BeginBind()) return 0;
   const std::string utf8 = value.ToUtf8();
-  return sqlite3_bind_text64(stmt_, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK
+  return sqlite3_bind_text64(statement_.Get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK
              ? 1
              : 0;
 }
 
 int CKTSQLTableCtrl::BindAsDouble(int index, double value) {
-  return BeginBind() && sqlite3_bind_double(stmt_, index, value) == SQLITE_OK ? 1 : 0;
+  return BeginBind() && sqlite3_bind_double(statement_.Get(), index, value) == SQLITE_OK ? 1 : 0;
 }
 
 int CKTSQLTableCtrl::BindAsBlob(int index, const void* data, int length) {
   if (!BeginBind() || length < 0 || (length > 0 && !data)) return 0;
   // sqlite3_bind_blob with a null pointer binds NULL; zeroblob(0) is empty.
-  const int rc = length == 0 ? sqlite3_bind_zeroblob(stmt_, index, 0)
-                             : sqlite3_bind_blob(stmt_, index, data, length, SQLITE_TRANSIENT);
+  const int rc = length == 0 ? sqlite3_bind_zeroblob(statement_.Get(), index, 0)
+                             : sqlite3_bind_blob(statement_.Get(), index, data, length, SQLITE_TRANSIENT);
   return rc == SQLITE_OK ? 1 : 0;
+}
+
+bool CKTSQLTableCtrl::RunToEnd() {
+  sqlite3_stmt* stmt = statement_.Get();
+  ran_ = true;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  done_ = true;
+  if (rc != SQLITE_DONE) {
+    failed_ = true;
+    sqlite3_reset(stmt);
+    return false;
+  }
+  if (!sqlite3_stmt_readonly(stmt)) changedRows_ += sqlite3_changes(statement_.GetSession()->Db());
+  return true;
 }
 
 int CKTSQLTableCtrl::Update() {
   changedRows_ = 0;
   if (!Usable()) return 0;
   if (ran_) Restart();
-  ran_ = true;
-  int rc;
-  while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-  }
-  done_ = true;
-  if (rc != SQLITE_DONE) {
-    sqlite3_reset(stmt_);
-    return 0;
-  }
-  if (!sqlite3_stmt_readonly(stmt_)) changedRows_ = sqlite3_changes(session_->Db());
-  return 1;
+  return RunToEnd() ? 1 : 0;
 }
 
 int CKTSQLTableCtrl::TableNextRow() {
   if (!Usable() || done_) return 0;
   ran_ = true;
-  const int rc = sqlite3_step(stmt_);
+  const int rc = sqlite3_step(statement_.Get());
   onRow_ = rc == SQLITE_ROW;
   if (!onRow_) {
     done_ = true;
-    if (rc != SQLITE_DONE) sqlite3_reset(stmt_);
+    if (rc != SQLITE_DONE) {
+      failed_ = true;
+      sqlite3_reset(statement_.Get());
+    }
   }
   return onRow_ ? 1 : 0;
 }
@@ -102,16 +96,16 @@ int CKTSQLTableCtrl::TableNextRow() {
 int CKTSQLTableCtrl::ResetSql() {
   if (!Usable()) return 0;
   Restart();
-  sqlite3_clear_bindings(stmt_);
+  sqlite3_clear_bindings(statement_.Get());
   changedRows_ = 0;
   return 1;
 }
 
-int CKTSQLTableCtrl::GetColumnCount() const { return Usable() ? sqlite3_column_count(stmt_) : 0; }
+int CKTSQLTableCtrl::GetColumnCount() const { return Usable() ? sqlite3_column_count(statement_.Get()) : 0; }
 
 CString CKTSQLTableCtrl::GetColumnName(int column) const {
   if (column < 0 || column >= GetColumnCount()) return CString();
-  const char* name = sqlite3_column_name(stmt_, column);
+  const char* name = sqlite3_column_name(statement_.Get(), column);
   return name ? CString::FromUtf8(name) : CString();
 }
 
@@ -123,44 +117,34 @@ int CKTSQLTableCtrl::GetColumnIndex(const CString& name) const {
 }
 
 bool CKTSQLTableCtrl::OnRow(int column) const {
-  return Usable() && onRow_ && column >= 0 && column < sqlite3_column_count(stmt_);
+  return Usable() && onRow_ && column >= 0 && column < sqlite3_column_count(statement_.Get());
 }
 
 int CKTSQLTableCtrl::GetAsInterger(int column, int& value) {
   if (!OnRow(column)) return 0;
-  value = static_cast<int>(sqlite3_column_int64(stmt_, column));
+  value = static_cast<int>(sqlite3_column_int64(statement_.Get(), column));
   return 1;
 }
 
 int CKTSQLTableCtrl::GetAsString(int column, CString& value) {
   if (!OnRow(column)) return 0;
-  switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_NULL:
-      value.Empty();
-      break;
-    case SQLITE_FLOAT:
-      value = DoubleText(sqlite3_column_double(stmt_, column));
-      break;
-    default: {
-      // Integers come as their decimal text, blobs as their bytes read as UTF-8.
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-      const int length = sqlite3_column_bytes(stmt_, column);
-      value = CString::FromUtf8(std::string_view(text ? text : "", text ? length : 0));
-    }
-  }
+  // Read as a data-set cell reads: doubles exactly, bytes as UTF-16LE text.
+  NDataCell cell;
+  ktsql::ReadColumn(statement_.Get(), column, cell);
+  value = cell.AsString();
   return 1;
 }
 
 int CKTSQLTableCtrl::GetAsDouble(int column, double& value) {
   if (!OnRow(column)) return 0;
-  value = sqlite3_column_double(stmt_, column);
+  value = sqlite3_column_double(statement_.Get(), column);
   return 1;
 }
 
 int CKTSQLTableCtrl::GetAsBlob(int column, const BYTE*& data, int& length) {
   if (!OnRow(column)) return 0;
-  data = static_cast<const BYTE*>(sqlite3_column_blob(stmt_, column));
-  length = data ? sqlite3_column_bytes(stmt_, column) : 0;
+  data = static_cast<const BYTE*>(sqlite3_column_blob(statement_.Get(), column));
+  length = data ? sqlite3_column_bytes(statement_.Get(), column) : 0;
   if (length == 0) data = nullptr;
   return 1;
 }
@@ -192,4 +176,64 @@ int CKTSQLTableCtrl::GetAsBlob(const CString& name, const BYTE*& data, int& leng
 }
 int CKTSQLTableCtrl::GetBlob(const CString& name, BYTE*& buffer, int& length) {
   return GetBlob(GetColumnIndex(name), buffer, length);
+}
+
+int CKTSQLTableCtrl::GetDataSet(NDataModelDataSet* set) {
+  if (!set || !Usable()) return 0;
+  sqlite3_stmt* stmt = statement_.Get();
+  std::vector<std::pair<int, int>> columnToField;
+  for (int column = 0; column < GetColumnCount(); ++column) {
+    const int field = set->GetFieldIndex(GetColumnName(column));
+    if (field >= 0) columnToField.emplace_back(column, field);
+  }
+  auto load = [&] {
+    NDataModelRecord& row = set->AppendLoadedRow();
+    for (const auto& [column, field] : columnToField) ktsql::LoadColumn(stmt, column, row, field);
+  };
+  if (onRow_) load();
+  while (TableNextRow()) load();
+  return failed_ ? 0 : 1;
+}
+
+int CKTSQLTableCtrl::BindDataSet(NDataModelDataSet* set, const CStringArray& textFields) {
+  if (!set) return 0;
+  std::vector<bool> asText(static_cast<std::size_t>(set->GetFieldCount()));
+  for (const CString& name : textFields) {
+    const int field = set->GetFieldIndex(name);
+    if (field >= 0) asText[static_cast<std::size_t>(field)] = true;
+  }
+  return BindRows(set, asText);
+}
+
+int CKTSQLTableCtrl::BindDataSet(NDataModelDataSet* set, const CUIntArray& textFields) {
+  if (!set) return 0;
+  std::vector<bool> asText(static_cast<std::size_t>(set->GetFieldCount()));
+  for (UINT field : textFields)
+    if (field < asText.size()) asText[field] = true;
+  return BindRows(set, asText);
+}
+
+int CKTSQLTableCtrl::BindRows(NDataModelDataSet* set, const std::vector<bool>& asText) {
+  if (!Usable()) return 0;
+  sqlite3_stmt* stmt = statement_.Get();
+  const int fields = set->GetFieldCount();
+  // Positions are the only link between fields and parameters: refuse a
+  // mismatch rather than store values in the wrong columns.
+  if (sqlite3_bind_parameter_count(stmt) != fields) return 0;
+  changedRows_ = 0;
+  bool ok = true;
+  for (int row = 1; ok && row <= set->GetRowCount(); ++row) {
+    const NDataModelRecord& record = *set->GetRecord(row);
+    Restart();
+    for (int field = 0; ok && field < fields; ++field) {
+      const NDataCell& cell = record.GetCell(field);
+      ok = asText[static_cast<std::size_t>(field)] ? ktsql::BindCellText(stmt, field + 1, cell)
+                                                   : ktsql::BindCell(stmt, field + 1, cell);
+    }
+    ok = ok && RunToEnd();
+  }
+  // The bindings point into the set's cells: drop them before it changes.
+  Restart();
+  sqlite3_clear_bindings(stmt);
+  return ok ? 1 : 0;
 }

@@ -11,10 +11,8 @@
 #include "Collections.h"
 #include "MfcTypes.h"
 
-namespace ktsql {
-class Session;
-}
-struct sqlite3_stmt;
+#include "SqlSession.h"
+
 class NDataModelDataSet;
 
 class CKTSQLTableCtrl {
@@ -60,21 +58,39 @@ class CKTSQLTableCtrl {
   int GetBlob(int column, BYTE*& buffer, int& length);
   int GetBlob(const CString& name, BYTE*& buffer, int& length);
 
+  // Appends the remaining rows to the set, the current row first when the
+  // cursor has already stepped. Each result column goes to the field of the
+  // same name (ASCII case ignored); other columns are skipped, fields without
+  // a column stay null. Loaded rows are unchanged rows and every cell keeps
+  // what the database holds (a text in an INTEGER column stays text). 0 when
+  // a step fails (rows read before it stay).
+  int GetDataSet(NDataModelDataSet* set);
+
+  // Runs the prepared statement once per row of the set, parameter n taking
+  // field n - 1, each cell bound as what it holds. The
+  // fields listed (by name, or by 0-based index) are bound as their text
+  // instead. 1 when every row ran; 0 at the first failure, or when the
+  // statement's parameters are not one per field. Afterwards every parameter
+  // is NULL; the set's row states are not touched.
+  int BindDataSet(NDataModelDataSet* set, const CStringArray& textFields);
+  int BindDataSet(NDataModelDataSet* set, const CUIntArray& textFields);
+
  private:
   friend class CKTSQLBaseCtrl;
-  static CKTSQLTableCtrl* Open(const std::shared_ptr<ktsql::Session>& session, const std::string& sql);
-  CKTSQLTableCtrl(std::shared_ptr<ktsql::Session> session, std::string sql, sqlite3_stmt* stmt);
+  static CKTSQLTableCtrl* Open(const ktsql::SessionPtr& session, const std::string& sql);
+  explicit CKTSQLTableCtrl(ktsql::Statement statement) : statement_(std::move(statement)) {}
 
+  int BindRows(NDataModelDataSet* set, const std::vector<bool>& asText);
+  bool RunToEnd();
   bool Usable() const;
   bool BeginBind();
   bool OnRow(int column) const;
   void Restart();
 
-  std::shared_ptr<ktsql::Session> session_;
-  std::string sql_;
-  sqlite3_stmt* stmt_;
+  ktsql::Statement statement_;
   bool ran_ = false;     // stepped since the last reset
   bool done_ = false;    // ran to its end or failed
   bool onRow_ = false;   // a result row is current
+  bool failed_ = false;  // the last run stopped on an error
   int changedRows_ = 0;
 };

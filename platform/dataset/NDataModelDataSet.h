@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Collections.h"
@@ -178,14 +179,30 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   const NDataModelRecord* Row(int row, int buffer) const;
   // The row ready for writing: copied first when another set shares it.
   NDataModelRecord* WritableRow(int row, int buffer);
-  // Adds a row held by another set (views use it); the row is shared.
-  void AttachSharedRow(NDataModelRecord* record);
+  // Adds a primary row of another set to this one's primary buffer; the
+  // row is shared, not copied (views use it).
+  void ShareRowOf(NDataModelDataSet& other, int row);
   // Takes a record into a buffer (refcount + 1).
   void Hold(NDataModelRecord* record);
   static void Drop(NDataModelRecord* record);
   bool IsCreatedHere(const NDataModelRecord* record) const { return record->creator_ == this; }
   // Rows whose order may no longer follow the sort fields.
   void MarkUnsorted() { sorted_ = false; }
+
+  // What a reader of stored rows (packed bytes, XML text) has read, checked
+  // whole before the set changes.
+  struct LoadedData {
+    std::vector<Field> fields;  // as stored
+    CString table;
+    // Cells by stored column; states as stored.
+    std::vector<std::unique_ptr<NDataModelRecord>> rows;
+    std::vector<std::unique_ptr<NDataModelRecord>> deleted;
+  };
+  // Takes loaded rows in: columns go to the declared fields by name (a set
+  // without fields takes the stored ones and the table name); flag 0 replaces
+  // the rows, nonzero appends.
+  void CommitLoaded(LoadedData& loaded, int flag);
+  static void SetLoadedStatus(NDataModelRecord& record, NDataRowStatus status);
 
  private:
   struct SortKey {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <iterator>
+#include <utility>
 
 #include "Sinks.h"
 #include "TextCodec.h"
@@ -65,7 +66,9 @@ std::shared_ptr<Session> Session::Open(const std::string& path) {
   // would open as temporary databases.
   if (!IsRegularFile(path)) return nullptr;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  // One connection serves one thread (the host serialises its calls), so
+  // SQLite's per-call connection mutex is left out.
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
@@ -139,6 +142,33 @@ void Session::EndScope() {
     Report("COMMIT failed, transaction rolled back", db_);
     Execute("ROLLBACK");
   }
+}
+
+Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {
+  if (session_) stmt_ = session_->Acquire(sql_);
+}
+
+Statement::~Statement() { Give(); }
+
+Statement::Statement(Statement&& other) noexcept
+    : session_(std::move(other.session_)), sql_(std::move(other.sql_)), stmt_(other.stmt_) {
+  other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    Give();
+    session_ = std::move(other.session_);
+    sql_ = std::move(other.sql_);
+    stmt_ = other.stmt_;
+    other.stmt_ = nullptr;
+  }
+  return *this;
+}
+
+void Statement::Give() {
+  if (stmt_) session_->Release(sql_, stmt_);
+  stmt_ = nullptr;
 }
 
 }  // namespace ktsql

@@ -84,4 +84,29 @@ class Session {
 
 using SessionPtr = std::shared_ptr<Session>;
 
+// A statement taken from a session for as long as this object lives, then
+// given back for reuse (or finalized, once the session is closed).
+class Statement {
+ public:
+  Statement() = default;
+  Statement(SessionPtr session, std::string sql);
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  sqlite3_stmt* Get() const { return stmt_; }
+  explicit operator bool() const { return stmt_ != nullptr; }
+  // Usable only while the statement exists and its session is open.
+  bool Usable() const { return stmt_ && session_->IsOpen(); }
+  const SessionPtr& GetSession() const { return session_; }
+
+ private:
+  void Give();
+  SessionPtr session_;
+  std::string sql_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
 }  // namespace ktsql

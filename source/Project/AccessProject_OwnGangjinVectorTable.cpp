@@ -37,10 +37,10 @@ struct VectorStatements {
 const std::wstring& VectorSql(int n) { return CachedSql<VectorStatements, Access::kSqlCount>(n); }
 }  // namespace
 
-const std::wstring& Access::SQLInfo::m_strSelectOwnGangJin_Sql = VectorSql(m_iSelectOwnGangJin_Sql);
-const std::wstring& Access::SQLInfo::m_strUpdateOwnGangJin_Sql = VectorSql(m_iUpdateOwnGangJin_Sql);
-const std::wstring& Access::SQLInfo::m_strInsertOwnGangJin_Sql = VectorSql(m_iInsertOwnGangJin_Sql);
-const std::wstring& Access::SQLInfo::m_strDeleteOwnGangJin_Sql = VectorSql(m_iDeleteOwnGangJin_Sql);
+const std::wstring& Access::SQLInfo::m_strSelectOwnGangJin_Sql() { return VectorSql(m_iSelectOwnGangJin_Sql); }
+const std::wstring& Access::SQLInfo::m_strUpdateOwnGangJin_Sql() { return VectorSql(m_iUpdateOwnGangJin_Sql); }
+const std::wstring& Access::SQLInfo::m_strInsertOwnGangJin_Sql() { return VectorSql(m_iInsertOwnGangJin_Sql); }
+const std::wstring& Access::SQLInfo::m_strDeleteOwnGangJin_Sql() { return VectorSql(m_iDeleteOwnGangJin_Sql); }
 
 Access::CAccessProject_OwnGangjinVectorTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);

@@ -31,11 +31,11 @@ class CAccessProject_OwnGangjinVectorTable : public CKTVQAccessTable {
     static const int m_iUpdateOwnGangJin_Sql = 2;
     static const int m_iInsertOwnGangJin_Sql = 3;
     static const int m_iDeleteOwnGangJin_Sql = 4;
-    // Ready once the library has loaded.
-    static const std::wstring& m_strSelectOwnGangJin_Sql;
-    static const std::wstring& m_strUpdateOwnGangJin_Sql;
-    static const std::wstring& m_strInsertOwnGangJin_Sql;
-    static const std::wstring& m_strDeleteOwnGangJin_Sql;
+    // The cached texts of the statements above.
+    static const std::wstring& m_strSelectOwnGangJin_Sql();
+    static const std::wstring& m_strUpdateOwnGangJin_Sql();
+    static const std::wstring& m_strInsertOwnGangJin_Sql();
+    static const std::wstring& m_strDeleteOwnGangJin_Sql();
   };
 
   CAccessProject_OwnGangjinVectorTable();

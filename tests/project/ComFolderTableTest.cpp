@@ -22,7 +22,7 @@ std::vector<CString> FolderRow(int id, int floor, const wchar_t* name, int volum
 class ComFolderTable : public testsupport::ProjectFixture {
  protected:
   void CreateFolders(const testsupport::Rows& rows = {}) { CreateTable<CProject_ComFolderTable>(Kind::DB_Project, rows); }
-  CConnect_sqlite& Project() { return *CConnectManager::Instance()->GetConnectCtrl(Kind::DB_Project); }
+  CConnect_sqlite& Project() { return *Connection(Kind::DB_Project); }
   std::string Count(const char* where = "1") {
     return RawScalar(ProjectPath(), std::string("select count(*) from comfolder where ") + where);
   }

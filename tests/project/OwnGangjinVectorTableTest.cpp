@@ -46,10 +46,10 @@ TEST_F(OwnGangjinVectorTable, PublishedStatements) {
     int number;
     const std::wstring& text;
   } published[] = {
-      {Access::SQLInfo::m_iSelectOwnGangJin_Sql, Access::SQLInfo::m_strSelectOwnGangJin_Sql},
-      {Access::SQLInfo::m_iUpdateOwnGangJin_Sql, Access::SQLInfo::m_strUpdateOwnGangJin_Sql},
-      {Access::SQLInfo::m_iInsertOwnGangJin_Sql, Access::SQLInfo::m_strInsertOwnGangJin_Sql},
-      {Access::SQLInfo::m_iDeleteOwnGangJin_Sql, Access::SQLInfo::m_strDeleteOwnGangJin_Sql},
+      {Access::SQLInfo::m_iSelectOwnGangJin_Sql, Access::SQLInfo::m_strSelectOwnGangJin_Sql()},
+      {Access::SQLInfo::m_iUpdateOwnGangJin_Sql, Access::SQLInfo::m_strUpdateOwnGangJin_Sql()},
+      {Access::SQLInfo::m_iInsertOwnGangJin_Sql, Access::SQLInfo::m_strInsertOwnGangJin_Sql()},
+      {Access::SQLInfo::m_iDeleteOwnGangJin_Sql, Access::SQLInfo::m_strDeleteOwnGangJin_Sql()},
   };
   for (const auto& p : published) {
     EXPECT_FALSE(p.text.empty()) << p.number;
@@ -57,7 +57,7 @@ TEST_F(OwnGangjinVectorTable, PublishedStatements) {
   }
   EXPECT_TRUE(Access::GetSQL(0).empty());
   EXPECT_TRUE(Access::GetSQL(5).empty());
-  EXPECT_NE(Access::SQLInfo::m_strSelectOwnGangJin_Sql.find(L"ganjinvectorgraph"), std::wstring::npos)
+  EXPECT_NE(Access::SQLInfo::m_strSelectOwnGangJin_Sql().find(L"ganjinvectorgraph"), std::wstring::npos)
       << "the column is spelled without the second g";
 }
 
@@ -66,9 +66,9 @@ TEST_F(OwnGangjinVectorTable, PublishedStatements) {
 TEST_F(OwnGangjinVectorTable, PublishedStatementsRunOnAnotherDatabase) {
   ConnectNew(Kind::DB_PublicGj, L"public.db");
   CreateTable<CProject_OwnGangjinVectorTable>(Kind::DB_PublicGj);
-  CConnect_sqlite* publicDb = CConnectManager::Instance()->GetConnectCtrl(Kind::DB_PublicGj);
+  CConnect_sqlite* publicDb = Connection(Kind::DB_PublicGj);
   CKTSQLTableCtrl* raw = nullptr;
-  ASSERT_TRUE(publicDb->GetSQLTableCtrl(CString(Access::SQLInfo::m_strInsertOwnGangJin_Sql), raw));
+  ASSERT_TRUE(publicDb->GetSQLTableCtrl(CString(Access::SQLInfo::m_strInsertOwnGangJin_Sql()), raw));
   std::unique_ptr<CKTSQLTableCtrl> insert(raw);
   const BYTE bytes[] = {1, 2, 3};
   insert->BindAsInterger(1, 7);

@@ -14,7 +14,7 @@ using testsupport::RawScalar;
 
 class QtgjTable : public testsupport::ProjectFixture {
  protected:
-  CConnect_sqlite& Project() { return *CConnectManager::Instance()->GetConnectCtrl(Kind::DB_Project); }
+  CConnect_sqlite& Project() { return *Connection(Kind::DB_Project); }
 };
 
 TEST_F(QtgjTable, StatementsAndVersion) {

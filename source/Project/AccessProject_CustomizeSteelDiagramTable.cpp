@@ -155,47 +155,42 @@ int Access::GetTableCtrl_SteelId(const CString& id, CKTSQLTableCtrl*& tableCtrl)
   return 1;
 }
 
-int Access::GetSteelData(const CString& id, void*& buffer, long& length) {
+template <typename Read>
+int Access::ReadOneRow(const CString& id, Read read) {
   CKTSQLTableCtrl* raw = nullptr;
   if (!GetTableCtrl_SteelId(id, raw)) return 0;
   const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-  BYTE* bytes = nullptr;
-  int size = 0;
-  if (cursor->TableNextRow() && cursor->GetBlob(SteelField::steeldata, bytes, size)) {
+  if (cursor->TableNextRow()) read(*cursor);
+  return 1;
+}
+
+int Access::GetSteelData(const CString& id, void*& buffer, long& length) {
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) {
+    BYTE* bytes = nullptr;
+    int size = 0;
+    if (!cursor.GetBlob(SteelField::steeldata, bytes, size)) return;
     buffer = bytes;
     length = size;
-  }
-  return 1;
+  });
 }
 
 int Access::GetFormula(const CString& id, CString& formula) {
-  CKTSQLTableCtrl* raw = nullptr;
-  if (!GetTableCtrl_SteelId(id, raw)) return 0;
-  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-  if (cursor->TableNextRow()) cursor->GetAsString(SteelField::formula, formula);
-  return 1;
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) { cursor.GetAsString(SteelField::formula, formula); });
 }
 
 int Access::GetSteelHeight(const CString& id, int& height) {
-  CKTSQLTableCtrl* raw = nullptr;
-  if (!GetTableCtrl_SteelId(id, raw)) return 0;
-  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-  if (cursor->TableNextRow()) cursor->GetAsInterger(SteelField::height, height);
-  return 1;
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) { cursor.GetAsInterger(SteelField::height, height); });
 }
 
 int Access::GetFormulaParams(const CString& id, CKT_TranStringDataSet*& params) {
-  CKTSQLTableCtrl* raw = nullptr;
-  if (!GetTableCtrl_SteelId(id, raw)) return 0;
-  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-  if (!cursor->TableNextRow()) return 1;
-  const BYTE* bytes = nullptr;
-  int size = 0;
-  std::unique_ptr<CKT_TranStringDataSet> set(GetSteelParamDataSet());
-  // A diagram without stored parameters gives an empty set.
-  if (cursor->GetAsBlob(SteelField::formulaparms, bytes, size) && size > 0) set->Buffer2DataSet(bytes, size, 0);
-  params = set.release();
-  return 1;
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) {
+    std::unique_ptr<CKT_TranStringDataSet> set(GetSteelParamDataSet());
+    const BYTE* bytes = nullptr;
+    int size = 0;
+    // A diagram without stored parameters gives an empty set.
+    if (cursor.GetAsBlob(SteelField::formulaparms, bytes, size) && size > 0) set->Buffer2DataSet(bytes, size, 0);
+    params = set.release();
+  });
 }
 
 CKT_TranStringDataSet* Access::GetSteelParamDataSet() { return CJTParmDataSet::GetDataSet(); }

@@ -99,6 +99,12 @@ class CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTable {
  private:
   // The number and logical id the next new diagram takes.
   bool NextIds(int& number, int& logId);
+  // Runs read on the row of the id when there is one; 1 once the statement
+  // was prepared.
+  template <typename Read>
+  int ReadOneRow(const CString& id, Read read);
+  // Runs write on the one row of the id and stores it; 0 without exactly one
+  // row or when the write fails.
   template <typename Write>
   int WriteOneRow(const CString& id, Write write);
 };

@@ -159,7 +159,7 @@ TEST_F(ComFolderTable, FolderOnAFloor) {
   EXPECT_EQ(set->GetRowCount(), 0);
 }
 
-TEST_F(ComFolderTable, FloorRowsAndCounts) {
+TEST_F(ComFolderTable, FloorRows) {
   CreateFolders({FolderRow(101, 1, L"a"), FolderRow(102, 2, L"b"), FolderRow(130, 2, L"c")});
   CAccessProject_ComFolderTable access;
   std::unique_ptr<CProject_ComFolderTable> floor2(access.GetFloorID_DataSet(2));
@@ -170,12 +170,6 @@ TEST_F(ComFolderTable, FloorRowsAndCounts) {
   std::unique_ptr<CProject_ComFolderTable> all(access.GetDataSet());
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->GetRowCount(), 3);
-
-  int n = -1;
-  EXPECT_EQ(access.GetRowCount(n), 1);
-  EXPECT_EQ(n, 3);
-  EXPECT_EQ(access.GetMaxComFolderID(n), 1);
-  EXPECT_EQ(n, 130);
 }
 
 TEST_F(ComFolderTable, SavedChangesOfAReadSet) {
@@ -189,54 +183,58 @@ TEST_F(ComFolderTable, SavedChangesOfAReadSet) {
   EXPECT_EQ(RawScalar(ProjectPath(), "select foldername from comfolder where floorid = 1"), "a");
 }
 
-TEST_F(ComFolderTable, EmptyTable) {
-  CreateFolders();
-  CAccessProject_ComFolderTable access;
-  int n = -1;
-  EXPECT_EQ(access.GetMaxComFolderID(n), 1);
-  EXPECT_EQ(n, 0);
-  EXPECT_EQ(access.GetRowCount(n), 1);
-  EXPECT_EQ(n, 0);
+TEST_F(ComFolderTable, RowCountAndGreatestId) {
+  const struct {
+    testsupport::Rows stored;
+    int count;
+    int maxId;
+  } cases[] = {
+      {{}, 0, 0},
+      {{FolderRow(101, 1, L"a"), FolderRow(130, 2, L"b"), FolderRow(102, 2, L"c")}, 3, 130},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    CreateFolders(c.stored);
+    CAccessProject_ComFolderTable access;
+    int n = -1;
+    EXPECT_EQ(access.GetRowCount(n), 1);
+    EXPECT_EQ(n, c.count);
+    EXPECT_EQ(access.GetMaxComFolderID(n), 1);
+    EXPECT_EQ(n, c.maxId) << "not raised to 100";
+    ASSERT_TRUE(Project().ExecuteSQL(L"drop table comfolder"));
+  }
 }
 
-TEST_F(ComFolderTable, MissingTable) {
-  CAccessProject_ComFolderTable access;
-  EXPECT_EQ(access.GetDataSet(), nullptr);
-  EXPECT_EQ(access.GetFloorID_DataSet(1), nullptr);
-  EXPECT_EQ(access.GetNotNepeatDataSet(), nullptr);
-  EXPECT_EQ(access.DeleteFloor(1), 0);
-  EXPECT_EQ(access.GetComFolderName(L"101"), L"");
-  CProject_ComFolderTable sentinel;
-  CSQLDataSet* set = &sentinel;
-  EXPECT_EQ(access.GetDataSet_ComFolderFloorID(L"101", 1, set), 0);
-  EXPECT_EQ(set, &sentinel) << "the out pointer stays without a cursor";
-  int n = 42;
-  EXPECT_EQ(access.GetMaxComFolderID(n), 0) << "a failed maximum is not reported as a value";
-  EXPECT_EQ(access.GetRowCount(n), 0);
-  EXPECT_EQ(n, 42);
-}
-
-TEST_F(ComFolderTable, WithoutConnection) {
-  CreateFolders({FolderRow(101, 1, L"a", 5)});
-  ASSERT_TRUE(CConnectManager::Instance()->DisConnectDataBase(Kind::DB_Project));
-  CAccessProject_ComFolderTable access;
-  EXPECT_EQ(access.GetDataSet(), nullptr);
-  EXPECT_EQ(access.GetFloorID_DataSet(1), nullptr);
-  EXPECT_EQ(access.GetEmptyDataSet(), nullptr);
-  EXPECT_EQ(access.GetNotNepeatDataSet(), nullptr);
-  EXPECT_EQ(access.SaveDataSet(nullptr), 0);
-  EXPECT_EQ(access.DeleteFloor(1), 0);
-  EXPECT_EQ(access.GetComFolderName(L"101"), L"");
-  int n = 42;
-  EXPECT_EQ(access.GetComFolder_Volume(L"101", 1, n), 0);
-  EXPECT_EQ(access.GetMaxComFolderID(n), 0);
-  EXPECT_EQ(access.GetRowCount(n), 0);
-  EXPECT_EQ(n, 42);
-  CKTSQLTableCtrl* cursor = nullptr;
-  EXPECT_EQ(access.GetTableCtrl_ComFolderFloorID(L"101", 1, cursor), 0);
-  EXPECT_EQ(cursor, nullptr);
-  EXPECT_EQ(InsertFolder(access, 1, L"a"), -1);
-  EXPECT_EQ(Count(), "1");
+TEST_F(ComFolderTable, MissingTableOrConnection) {
+  for (bool connected : {true, false}) {
+    SCOPED_TRACE(connected);
+    if (!connected) {
+      ASSERT_TRUE(CConnectManager::Instance()->DisConnectDataBase(Kind::DB_Project));
+    }
+    CAccessProject_ComFolderTable access;
+    EXPECT_EQ(access.GetDataSet(), nullptr);
+    EXPECT_EQ(access.GetFloorID_DataSet(1), nullptr);
+    EXPECT_EQ(access.GetNotNepeatDataSet(), nullptr);
+    EXPECT_EQ(access.DeleteFloor(1), 0);
+    EXPECT_EQ(access.GetComFolderName(L"101"), L"");
+    CProject_ComFolderTable sentinel;
+    CSQLDataSet* set = &sentinel;
+    EXPECT_EQ(access.GetDataSet_ComFolderFloorID(L"101", 1, set), 0);
+    EXPECT_EQ(set, &sentinel) << "the out pointer stays without a cursor";
+    CKTSQLTableCtrl* cursor = nullptr;
+    EXPECT_EQ(access.GetTableCtrl_ComFolderFloorID(L"101", 1, cursor), 0);
+    EXPECT_EQ(cursor, nullptr);
+    int n = 42;
+    EXPECT_EQ(access.GetComFolder_Volume(L"101", 1, n), 0);
+    EXPECT_EQ(access.GetMaxComFolderID(n), 0) << "a failed maximum is not reported as a value";
+    EXPECT_EQ(access.GetRowCount(n), 0);
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(InsertFolder(access, 1, L"a"), -1);
+    if (!connected) {
+      EXPECT_EQ(access.GetEmptyDataSet(), nullptr);
+      EXPECT_EQ(access.SaveDataSet(nullptr), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,38 @@ struct Batch {
   }
 };
 
+// The four column readers of one id, their outputs starting from sentinels.
+struct ColumnReads {
+  static BYTE sentinel;
+  int formulaResult = -1, heightResult = -1, dataResult = -1, paramsResult = -1;
+  CString formula = L"kept";
+  int height = -3;
+  void* buffer = &sentinel;
+  long length = 9;
+  CKT_TranStringDataSet* params = nullptr;
+
+  ColumnReads(Access& access, const CString& id) {
+    formulaResult = access.GetFormula(id, formula);
+    heightResult = access.GetSteelHeight(id, height);
+    dataResult = access.GetSteelData(id, buffer, length);
+    paramsResult = access.GetFormulaParams(id, params);
+  }
+  void ExpectResults(int expected) const {
+    EXPECT_EQ(formulaResult, expected);
+    EXPECT_EQ(heightResult, expected);
+    EXPECT_EQ(dataResult, expected);
+    EXPECT_EQ(paramsResult, expected);
+  }
+  void ExpectOutputsUntouched() const {
+    EXPECT_EQ(formula, L"kept");
+    EXPECT_EQ(height, -3);
+    EXPECT_EQ(buffer, &sentinel);
+    EXPECT_EQ(length, 9);
+    EXPECT_EQ(params, nullptr);
+  }
+};
+BYTE ColumnReads::sentinel = 0;
+
 class CustomizeSteelDiagramTable : public testsupport::ProjectFixture {
  protected:
   // Rows of (log_id, id) only.
@@ -303,21 +335,9 @@ TEST_F(CustomizeSteelDiagramTable, AnIdWithoutARow) {
   EXPECT_EQ(access.SetSteelHeight(L"Z0099", 1), 0);
   EXPECT_EQ(Count(), "1") << "a writer adds no row";
 
-  CString formula = L"kept";
-  int height = -3;
-  BYTE sentinel = 0;
-  void* buffer = &sentinel;
-  long length = 9;
-  CKT_TranStringDataSet* params = nullptr;
-  EXPECT_EQ(access.GetFormula(L"Z0099", formula), 1);
-  EXPECT_EQ(access.GetSteelHeight(L"Z0099", height), 1);
-  EXPECT_EQ(access.GetSteelData(L"Z0099", buffer, length), 1);
-  EXPECT_EQ(access.GetFormulaParams(L"Z0099", params), 1);
-  EXPECT_EQ(formula, L"kept");
-  EXPECT_EQ(height, -3);
-  EXPECT_EQ(buffer, &sentinel);
-  EXPECT_EQ(length, 9);
-  EXPECT_EQ(params, nullptr);
+  const ColumnReads reads(access, L"Z0099");
+  reads.ExpectResults(1);
+  reads.ExpectOutputsUntouched();
   CString id = L"kept";
   EXPECT_EQ(access.GetSteelIdByLogId(kBase + 50, id), 1);
   EXPECT_EQ(id, L"kept");
@@ -348,15 +368,10 @@ TEST_F(CustomizeSteelDiagramTable, WithoutConnection) {
 
   EXPECT_EQ(access.GetDataSet(), nullptr);
   EXPECT_EQ(access.GetDataSet(L"Z0001"), nullptr);
+  const ColumnReads reads(access, L"Z0001");
+  reads.ExpectResults(0);
+  reads.ExpectOutputsUntouched();
   CString text;
-  int n = 0;
-  void* buffer = nullptr;
-  long length = 0;
-  CKT_TranStringDataSet* params = nullptr;
-  EXPECT_EQ(access.GetFormula(L"Z0001", text), 0);
-  EXPECT_EQ(access.GetSteelHeight(L"Z0001", n), 0);
-  EXPECT_EQ(access.GetSteelData(L"Z0001", buffer, length), 0);
-  EXPECT_EQ(access.GetFormulaParams(L"Z0001", params), 0);
   EXPECT_EQ(access.GetSteelIdByLogId(kBase + 1, text), 0);
   EXPECT_EQ(access.SetFormula(L"Z0001", L"x"), 0);
   EXPECT_EQ(access.DeleteSteelById(L"Z0001"), 0);

@@ -1,0 +1,72 @@
+// Table "comfolder": the folder tree in which the host files a floor's
+// components. A folder is the pair (folder id, floor id): the same folder id
+// recurs on every floor that has the folder.
+#pragma once
+
+#include <string>
+
+#include "CSQLDataSet.h"
+#include "KTVQAccessTable.h"
+
+class CProject_ComFolderTable : public CSQLDataSet {
+  DECLARE_DYNAMIC(CProject_ComFolderTable)
+
+ public:
+  struct CFieldInfo {
+    static const CString table_name;
+    static const CString comfolderid;
+    static const CString floorid;
+    static const CString allowownercom;
+    static const CString parentid;
+    static const CString foldername;
+    static const CString imageindex;
+    static const CString selectedindex;
+    static const CString comtype;
+    static const CString allowadduserfolder;
+    static const CString initcreate;
+    static const CString volume;
+    static const CString showid;
+  };
+
+  int InitFieldStr() override;
+};
+
+class CAccessProject_ComFolderTable : public CKTVQAccessTable {
+ public:
+  CAccessProject_ComFolderTable();
+  ~CAccessProject_ComFolderTable() override;
+
+  int TryUpdateTableField() override { return 1; }
+  // 1 delete by floor, 2 select grouped and ordered by folder id, 3 select by
+  // folder and floor, 4 select of the name by folder id.
+  static std::wstring GetSQL(int n);
+  enum { kSqlCount = 5 };
+
+  CProject_ComFolderTable* GetDataSet();
+  CProject_ComFolderTable* GetFloorID_DataSet(int floorId);
+  // Null without connection.
+  CProject_ComFolderTable* GetEmptyDataSet();
+  int SaveDataSet(CSQLDataSet* dataSet);
+
+  // 1 once the delete was prepared.
+  int DeleteFloor(int floorId);
+  // For each folder id the row stored last, ordered by folder id.
+  CProject_ComFolderTable* GetNotNepeatDataSet();
+  // A cursor, owned by the caller, on the row of the folder on the floor.
+  int GetTableCtrl_ComFolderFloorID(const CString& folderId, int floorId, CKTSQLTableCtrl*& tableCtrl);
+  // 0 with the out pointer untouched without cursor; 0 and null when the fill
+  // fails.
+  int GetDataSet_ComFolderFloorID(const CString& folderId, int floorId, CSQLDataSet*& dataSet);
+  // 1 with a row; the value stays untouched without one.
+  int GetComFolder_Volume(const CString& folderId, int floorId, int& volume);
+  // The name of the folder on any floor; empty text without a row.
+  CString GetComFolderName(const CString& folderId);
+  int GetRowCount(int& rowCount);
+  // The greatest folder id, 0 for an empty table; not raised to 100.
+  int GetMaxComFolderID(int& maxId);
+
+  // Stores a new folder on the floor and answers its id, which is above 100
+  // and new on every floor; -1 when nothing was stored.
+  int InsertOneRow(int floorId, int allowOwnerCom, int parentId, const CString& folderName, int imageIndex,
+                   int selectedIndex, int comType, int allowAddUserFolder, int initCreate, int volume);
+};

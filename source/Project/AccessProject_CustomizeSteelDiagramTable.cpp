@@ -1,0 +1,327 @@
+#include "AccessProject_CustomizeSteelDiagramTable.h"
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "AccessSysData_SteelDiagram_ParamsTable.h"
+#include "JTParmDataSet.h"
+#include "SQLConst.h"
+#include "StorageDataSetCast.h"
+
+// ---- CProject_CustomizeSteelDiagramTable
+
+IMPLEMENT_DYNCREATE(CProject_CustomizeSteelDiagramTable, CSQLDataSet)
+
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::table_name = L"customizesteeldiagram";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::log_id = L"log_id";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::id = L"id";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::steeldata = L"steeldata";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::formula = L"formula";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::formulaparms = L"formulaparms";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::height = L"height";
+const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::msg = L"msg";
+
+int CProject_CustomizeSteelDiagramTable::InitFieldStr() {
+  AddField(CFieldInfo::log_id, FieldType_Integer, 0);
+  AddField(CFieldInfo::id, FieldType_Text, 0);
+  AddField(CFieldInfo::steeldata, FieldType_Text, 0);
+  AddField(CFieldInfo::formula, FieldType_Text, 0);
+  AddField(CFieldInfo::formulaparms, FieldType_Text, 0);
+  AddField(CFieldInfo::height, FieldType_Integer, 0);
+  AddField(CFieldInfo::msg, FieldType_Text, 0);
+  SetUpdateAsBlobFiled(CFieldInfo::steeldata, 1);
+  SetUpdateAsBlobFiled(CFieldInfo::formulaparms, 1);
+  SetFieldPK(GetColNum(CFieldInfo::id), 1);
+  SetTableName(CFieldInfo::table_name);
+  return GetFieldCount();
+}
+
+// ---- CAccessProject_CustomizeSteelDiagramTable
+
+namespace {
+using Schema = CProject_CustomizeSteelDiagramTable;
+using SteelField = CProject_CustomizeSteelDiagramTable::CFieldInfo;
+using Access = CAccessProject_CustomizeSteelDiagramTable;
+
+// Height of the diagrams that InsertRows adds.
+constexpr int kInsertedHeight = 60;
+
+// This table names its statement builder GetSQL; CachedSql asks for GetSql.
+struct SteelStatements {
+  static std::wstring GetSql(int n) { return Access::GetSQL(n); }
+};
+
+const std::wstring& SteelSql(int n) { return CachedSql<SteelStatements, Access::kSqlCount>(n); }
+
+const CString& DeleteByIdSql() {
+  static const CString sql =
+      CString(SQLConst::Delete) + SQLConst::From + SteelField::table_name + SQLConst::Where + SteelField::id + L"=?";
+  return sql;
+}
+
+// The greatest number behind the "Z" of the ids (0 for none). Compared as
+// numbers, so Z10000 counts above Z9999; a text without digits counts 0.
+const CString& MaxNumberSql() {
+  static const CString sql = CString(SQLConst::Select) + L"max(cast(substr(" + SteelField::id + L", 2) as integer))" +
+                             SQLConst::From + SteelField::table_name;
+  return sql;
+}
+
+CString SteelId(int number) {
+  CString id;
+  id.Format(L"Z%04d", number);
+  return id;
+}
+
+// The memory file's bytes, read without moving its position.
+bool CopyBytes(CMemFile& file, std::vector<BYTE>& bytes) {
+  const ULONGLONG length = file.GetLength();
+  if (length > static_cast<ULONGLONG>(LONG_MAX) || length > UINT_MAX) return false;
+  bytes.resize(static_cast<std::size_t>(length));
+  const ULONGLONG position = file.GetPosition();
+  file.SeekToBegin();
+  const UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(length));
+  file.Seek(static_cast<LONGLONG>(position), CFile::begin);
+  return read == length;
+}
+
+// Leaves the file empty, freeing a buffer it owns (an attached one stays its
+// owner's).
+void EmptyFile(CMemFile& file) {
+  const bool owned = !file.IsReadOnly();
+  BYTE* buffer = file.Detach();
+  if (owned) delete[] buffer;
+}
+}  // namespace
+
+const std::wstring& Access::SQLInfo::m_strInsertRow() { return SteelSql(m_iInsertRow); }
+const std::wstring& Access::SQLInfo::m_strGetTableCtrl_SteelId() { return SteelSql(m_iGetTableCtrl_SteelId); }
+const std::wstring& Access::SQLInfo::m_strGetTableCtrl_LogId() { return SteelSql(m_iGetTableCtrl_LogId); }
+
+Access::CAccessProject_CustomizeSteelDiagramTable() {
+  m_pConnect = Connection(CKtDataBase::DB_Project);
+  TryUpdateTableField();
+  CreateTableIfMissing<Schema>();
+}
+
+Access::~CAccessProject_CustomizeSteelDiagramTable() = default;
+
+std::wstring Access::GetSQL(int n) {
+  std::wstring sql;
+  Schema schema;
+  schema.InitFieldStr();
+  CString where;
+  switch (n) {
+    case SQLInfo::m_iInsertRow:
+      sql = (CString(SQLConst::Insert) + SteelField::table_name + L" ( " + SteelField::log_id + SQLConst::Comma +
+             SteelField::id + L" ) values ( ? , ?) ;")
+                .str();
+      break;
+    case SQLInfo::m_iGetTableCtrl_SteelId:
+      where.Format(L"%s=?", SteelField::id);
+      schema.SetWhere(where);
+      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+      break;
+    case SQLInfo::m_iGetTableCtrl_LogId:
+      where.Format(L"%s=?", SteelField::log_id);
+      schema.SetWhere(where);
+      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+      break;
+    default:
+      break;
+  }
+  return sql;
+}
+
+Schema* Access::GetDataSet() { return GetDataSetBySelect<Schema>(); }
+
+Schema* Access::GetDataSet(const CString& id) {
+  CKTSQLTableCtrl* raw = nullptr;
+  if (!GetTableCtrl_SteelId(id, raw)) return nullptr;
+  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
+  auto dataSet = std::make_unique<Schema>();
+  dataSet->InitFieldStr();
+  m_pConnect->RegSQLCtrl(dataSet.get());
+  if (!cursor->GetDataSet(dataSet.get())) return nullptr;
+  return dataSet.release();
+}
+
+int Access::GetTableCtrl_SteelId(const CString& id, CKTSQLTableCtrl*& tableCtrl) {
+  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_SteelId));
+  if (!cursor) return 0;
+  cursor->BindAsString(1, id);
+  tableCtrl = cursor.release();
+  return 1;
+}
+
+template <typename Read>
+int Access::ReadOneRow(const CString& id, Read read) {
+  CKTSQLTableCtrl* raw = nullptr;
+  if (!GetTableCtrl_SteelId(id, raw)) return 0;
+  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
+  if (cursor->TableNextRow()) read(*cursor);
+  return 1;
+}
+
+int Access::GetSteelData(const CString& id, void*& buffer, long& length) {
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) {
+    BYTE* bytes = nullptr;
+    int size = 0;
+    if (!cursor.GetBlob(SteelField::steeldata, bytes, size)) return;
+    buffer = bytes;
+    length = size;
+  });
+}
+
+int Access::GetFormula(const CString& id, CString& formula) {
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) { cursor.GetAsString(SteelField::formula, formula); });
+}
+
+int Access::GetSteelHeight(const CString& id, int& height) {
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) { cursor.GetAsInterger(SteelField::height, height); });
+}
+
+int Access::GetFormulaParams(const CString& id, CKT_TranStringDataSet*& params) {
+  return ReadOneRow(id, [&](CKTSQLTableCtrl& cursor) {
+    std::unique_ptr<CKT_TranStringDataSet> set(GetSteelParamDataSet());
+    const BYTE* bytes = nullptr;
+    int size = 0;
+    // A diagram without stored parameters gives an empty set.
+    if (cursor.GetAsBlob(SteelField::formulaparms, bytes, size) && size > 0) set->Buffer2DataSet(bytes, size, 0);
+    params = set.release();
+  });
+}
+
+CKT_TranStringDataSet* Access::GetSteelParamDataSet() { return CJTParmDataSet::GetDataSet(); }
+
+template <typename Write>
+int Access::WriteOneRow(const CString& id, Write write) {
+  std::unique_ptr<Schema> set(GetDataSet(id));
+  if (!set || set->GetRowCount() != 1) return 0;
+  if (!write(*set)) return 0;
+  return set->DoSqlUpdate() ? 1 : 0;
+}
+
+int Access::SetSteelData(const CString& id, void* buffer, long length) {
+  return WriteOneRow(id, [&](Schema& set) { return set.SetBlob(SteelField::steeldata, 1, buffer, length) != 0; });
+}
+
+int Access::SetFormula(const CString& id, const CString& formula) {
+  return WriteOneRow(id, [&](Schema& set) { return set.SetAsString(SteelField::formula, 1, formula) != 0; });
+}
+
+int Access::SetFormulaParams(const CString& id, CKT_TranStringDataSet* params) {
+  if (!params) return 0;
+  return WriteOneRow(id, [&](Schema& set) {
+    BYTE* packed = nullptr;
+    long length = 0;
+    if (!params->DataSet2Buffer(packed, length)) return false;
+    const std::unique_ptr<BYTE[]> owned(packed);
+    return set.SetBlob(SteelField::formulaparms, 1, packed, length) != 0;
+  });
+}
+
+int Access::SetSteelHeight(const CString& id, int height) {
+  return WriteOneRow(id, [&](Schema& set) { return set.SetAsInteger(SteelField::height, 1, height) != 0; });
+}
+
+int Access::DeleteSteelById(const CString& id) {
+  auto cursor = OpenCursor(DeleteByIdSql());
+  if (!cursor) return 0;
+  cursor->BindAsString(1, id);
+  return cursor->Update();
+}
+
+int Access::GetSteelIdByLogId(int logId, CString& id) {
+  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_LogId));
+  if (!cursor) return 0;
+  cursor->BindAsInterger(1, logId);
+  if (cursor->TableNextRow()) cursor->GetAsString(SteelField::id, id);
+  return 1;
+}
+
+CString Access::GetFormulaParamsByLogId(int logId) {
+  CString names;
+  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_LogId));
+  if (!cursor) return names;
+  cursor->BindAsInterger(1, logId);
+  if (!cursor->TableNextRow()) return names;
+  const BYTE* bytes = nullptr;
+  int size = 0;
+  if (!cursor->GetAsBlob(SteelField::formulaparms, bytes, size) || size <= 0) return names;
+  std::unique_ptr<CKT_TranStringDataSet> params(GetSteelParamDataSet());
+  if (!params->Buffer2DataSet(bytes, size, 0)) return names;
+  const int field = params->GetFieldIndex(CSysSteelDiagram_ParamsTable::CFieldInfo::parmName);
+  for (int row = 1; row <= params->GetRowCount(); ++row) {
+    if (row > 1) names += SQLConst::Bar;
+    names += params->GetAsString(field, row);
+  }
+  return names;
+}
+
+bool Access::NextIds(int& number, int& logId) {
+  if (!m_pConnect) return false;
+  int maxLogId = 0;
+  if (!m_pConnect->GetTable_ColMaxValue(SteelField::log_id, SteelField::table_name, maxLogId)) return false;
+  auto cursor = OpenCursor(MaxNumberSql());
+  int maxNumber = 0;
+  if (!cursor || !cursor->TableNextRow() || !cursor->GetAsInterger(0, maxNumber)) return false;
+  number = maxNumber + 1;
+  logId = (maxLogId == 0 ? SteelField::iLogIdBase : maxLogId) + 1;
+  return true;
+}
+
+CString Access::InsertRow() {
+  int number = 0;
+  int logId = 0;
+  if (!NextIds(number, logId)) return CString();
+  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iInsertRow));
+  if (!cursor) return CString();
+  const CString id = SteelId(number);
+  cursor->BindAsInterger(1, logId);
+  cursor->BindAsString(2, id);
+  return cursor->Update() ? id : CString();
+}
+
+bool Access::InsertRows(CArray<CMemFile*>& steelData, CStringArray& formulas, CArray<NDataModelDataSet*>& params,
+                        CStringArray& newIds) {
+  newIds.RemoveAll();
+  if (!m_pConnect) return false;
+  const INT_PTR count = steelData.GetSize();
+  if (formulas.GetSize() != count || params.GetSize() != count) return false;
+  std::vector<std::vector<BYTE>> drawings(static_cast<std::size_t>(count));
+  for (INT_PTR i = 0; i < count; ++i) {
+    if (!steelData[i] || !CopyBytes(*steelData[i], drawings[static_cast<std::size_t>(i)])) return false;
+  }
+
+  std::unique_ptr<Schema> set(EmptyDataSet<Schema>(true, true));
+  int number = 0;
+  int logId = 0;
+  if (!set || !NextIds(number, logId)) return false;
+
+  CStringArray ids;
+  for (INT_PTR i = 0; i < count; ++i) {
+    const int row = set->InsertRow(0);
+    const CString id = SteelId(number + static_cast<int>(i));
+    set->SetAsInteger(SteelField::log_id, row, logId + static_cast<int>(i));
+    set->SetAsString(SteelField::id, row, id);
+    ids.Add(id);
+    const std::vector<BYTE>& drawing = drawings[static_cast<std::size_t>(i)];
+    set->SetBlob(SteelField::steeldata, row, drawing.empty() ? nullptr : drawing.data(),
+                 static_cast<long>(drawing.size()));
+    set->SetAsString(SteelField::formula, row, formulas[i]);
+    // A set of another class is reported and stored as no parameters.
+    BYTE* packed = nullptr;
+    long packedLength = 0;
+    if (CKT_StorageDataSet* storage = KT_STORAGE_DATASET_CAST(params[i])) storage->DataSet2Buffer(packed, packedLength);
+    const std::unique_ptr<BYTE[]> ownedPacked(packed);
+    set->SetBlob(SteelField::formulaparms, row, packed, packedLength);
+    set->SetAsInteger(SteelField::height, row, kInsertedHeight);
+  }
+  if (!set->DoSqlUpdate()) return false;
+
+  for (INT_PTR i = 0; i < count; ++i) EmptyFile(*steelData[i]);
+  newIds.Copy(ids);
+  return true;
+}

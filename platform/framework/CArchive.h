@@ -16,6 +16,7 @@ class CFile;
 
 class CArchiveException : public std::runtime_error {
  public:
+  // readOnly: a write to a loading archive; writeOnly: a read from a storing one.
   enum Cause { none = 0, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
   CArchiveException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
   Cause m_cause;
@@ -25,7 +26,9 @@ class CArchive {
  public:
   enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-  // The file is the caller's and must outlive the archive.
+  // The file is the caller's and must outlive the archive. The archive
+  // writes through to the file (memory and disk files buffer for
+  // themselves), so the buffer arguments are accepted and not needed.
   CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
   ~CArchive();
   CArchive(const CArchive&) = delete;
@@ -34,13 +37,15 @@ class CArchive {
   bool IsLoading() const { return loading_; }
   bool IsStoring() const { return !loading_; }
   CFile* GetFile() const { return file_; }
-  // Writes what is buffered to the file.
+  // Passes what was written on to the file's own flush.
   void Flush();
+  // Flushes a storing archive; any later use throws.
   void Close();
 
   UINT Read(void* buffer, UINT count);  // short reads give what was there
   void Write(const void* buffer, UINT count);
-  // Exactly count bytes or CArchiveException(endOfFile).
+  // Exactly count bytes or CArchiveException(endOfFile), checked before
+  // anything is read.
   void ReadExact(void* buffer, UINT count);
 
   CArchive& operator<<(int v);
@@ -50,6 +55,7 @@ class CArchive {
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(double v);
   CArchive& operator<<(float v);
+  // UTF-16 code units after the FF FE FF marker, with a 1, 3 or 7 byte length.
   CArchive& operator<<(const CString& text);
   CArchive& operator<<(const CObject* object);
 
@@ -60,35 +66,51 @@ class CArchive {
   CArchive& operator>>(BYTE& v);
   CArchive& operator>>(double& v);
   CArchive& operator>>(float& v);
+  // Reads the marked UTF-16 form, or an unmarked single-byte text in the
+  // system code page.
   CArchive& operator>>(CString& text);
 
   // Objects with their class tags. ReadObject checks that the class read
   // derives from the expected one (null accepts any) and answers null for a
-  // null tag; the caller owns what it returns.
+  // null tag; the caller owns what it returns. A reference to an object read
+  // before is refused (badIndex): it would give one object two owners. For
+  // the same reason WriteObject refuses an object it has already written.
   void WriteObject(const CObject* object);
   CObject* ReadObject(const CRuntimeClass* expected);
-  // The schema number of the object being read (of its class tag).
-  UINT GetObjectSchema();
+  // The schema number stored with the class of the object whose body is
+  // being read; 0xFFFFFFFF outside ReadObject.
+  UINT GetObjectSchema() const { return currentSchema_; }
 
-  // Remaining bytes of a loading archive, for count checks before allocating.
+  // Remaining bytes of a loading archive, for count checks before allocating;
+  // 0 for a storing one.
   ULONGLONG BytesLeft() const;
 
  private:
-  void FillBuffer(UINT needed);
+  void CheckOpen() const;
+  void CheckStoring() const;
+  void CheckLoading() const;
+  template <typename T>
+  void WriteLE(T value);
+  template <typename T>
+  T ReadLE();
+  ULONGLONG ReadTextLength(bool* wide);
   void WriteClassTag(const CRuntimeClass* cls);
+  // The class of the next object, or null for a null tag.
   const CRuntimeClass* ReadClassTag(const CRuntimeClass* expected, UINT* schema);
 
   CFile* file_;
   bool loading_;
-  std::vector<BYTE> buffer_;
-  std::size_t bufferPos_ = 0;
-  std::size_t bufferEnd_ = 0;
+  bool closed_ = false;
 
   // One index counter shared by classes and objects, starting at 1.
   UINT nextIndex_ = 1;
   std::unordered_map<const CRuntimeClass*, UINT> storedClasses_;
   std::unordered_map<const CObject*, UINT> storedObjects_;
-  std::vector<const CRuntimeClass*> loadedClasses_;  // by index; null for objects
-  std::vector<CObject*> loadedObjects_;
+  // By index (0 unused); an object's entry has a null class.
+  struct Loaded {
+    const CRuntimeClass* cls;
+    UINT schema;
+  };
+  std::vector<Loaded> loaded_;
   UINT currentSchema_ = 0xFFFFFFFFu;
 };

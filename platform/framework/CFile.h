@@ -5,13 +5,14 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "CString.h"
 #include "MfcTypes.h"
 
 class CFileException : public std::runtime_error {
  public:
-  enum Cause { none = 0, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull };
+  enum Cause { none = 0, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, badSeek };
   CFileException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
   Cause m_cause;
 };
@@ -30,21 +31,28 @@ class CFile {
   enum SeekPosition { begin = 0, current = 1, end = 2 };
 
   CFile() = default;
-  // Throws CFileException when the file cannot be opened.
+  // Opens as Open does; throws CFileException when the file cannot be opened.
   CFile(const wchar_t* path, UINT openFlags);
   virtual ~CFile();
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
 
+  // modeCreate makes the file (emptying an existing one unless
+  // modeNoTruncate); without it the file must exist. False on failure.
   virtual bool Open(const wchar_t* path, UINT openFlags);
+  // Reads up to count bytes and answers how many it read (0 at the end).
   virtual UINT Read(void* buffer, UINT count);
+  // Writes all bytes or throws CFileException.
   virtual void Write(const void* buffer, UINT count);
   virtual ULONGLONG Seek(LONGLONG offset, UINT from);
   virtual ULONGLONG GetPosition() const;
   virtual ULONGLONG GetLength() const;
   virtual void SetLength(ULONGLONG length);
   virtual void Flush();
+  // Throws when buffered bytes cannot be written; the destructor closes
+  // silently instead.
   virtual void Close();
+  bool IsOpen() const { return file_ != nullptr; }
   ULONGLONG SeekToEnd() { return Seek(0, end); }
   void SeekToBegin() { Seek(0, begin); }
   CString GetFilePath() const { return path_; }
@@ -53,6 +61,8 @@ class CFile {
   static std::string NativePath(const wchar_t* path);
 
  private:
+  std::FILE* Handle() const;  // the open stream, or throws
+
   std::FILE* file_ = nullptr;
   CString path_;
 };

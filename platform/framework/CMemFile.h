@@ -7,32 +7,41 @@
 
 class CMemFile : public CFile {
  public:
+  // An empty file that grows in steps of growBytes (0 is taken as 1024).
   explicit CMemFile(UINT growBytes = 1024);
-  // Attaches to the caller's buffer; with growBytes 0 it is read-only and
-  // never freed here.
+  // Attaches to the caller's buffer, as Attach does.
   CMemFile(BYTE* buffer, UINT size, UINT growBytes = 0);
   ~CMemFile() override;
 
+  // With growBytes 0 the file reads the caller's bytes in place: it is
+  // read-only (writes throw CFileException) and never frees them. With a step
+  // it starts from a copy of the bytes and grows its own buffer; the caller's
+  // buffer stays the caller's.
   void Attach(BYTE* buffer, UINT size, UINT growBytes = 0);
-  // Gives the buffer to the caller (who frees it with delete[] when this file
-  // allocated it) and leaves the file empty.
+  // Gives the buffer to the caller and leaves the file empty. A buffer this
+  // file allocated is freed by the caller with delete[]; an attached one
+  // stays the caller's. Take GetLength() first.
   BYTE* Detach();
 
+  // A memory file has no path: always false.
   bool Open(const wchar_t* path, UINT openFlags) override;
   UINT Read(void* buffer, UINT count) override;
   void Write(const void* buffer, UINT count) override;
+  // Positions past the end are allowed; a write there fills the gap with 0.
   ULONGLONG Seek(LONGLONG offset, UINT from) override;
   ULONGLONG GetPosition() const override;
   ULONGLONG GetLength() const override;
   void SetLength(ULONGLONG length) override;
   void Flush() override;
+  // Frees an owned buffer and leaves the file empty.
   void Close() override;
 
   // Bytes between the position and the end.
   ULONGLONG Remaining() const;
+  bool IsReadOnly() const { return readOnly_; }
 
  private:
-  void Grow(ULONGLONG needed);
+  void Reserve(ULONGLONG needed);
   void Free();
 
   BYTE* buffer_ = nullptr;
@@ -41,4 +50,5 @@ class CMemFile : public CFile {
   ULONGLONG position_ = 0;
   UINT growBytes_ = 1024;
   bool owns_ = true;
+  bool readOnly_ = false;
 };

@@ -14,7 +14,7 @@ constexpr unsigned int VERSIONABLE_SCHEMA = 0x80000000u;
 struct CRuntimeClass {
   const char* m_lpszClassName;
   int m_nObjectSize;
-  unsigned int m_wSchema;  // 0xFFFF when the class is not serializable
+  unsigned int m_wSchema;  // 0xFFFF when the class is not serializable; may carry VERSIONABLE_SCHEMA
   CObject* (*m_pfnCreateObject)();
   const CRuntimeClass* m_pBaseClass;
 
@@ -22,6 +22,10 @@ struct CRuntimeClass {
   CObject* CreateObject() const;
   bool IsDerivedFrom(const CRuntimeClass* base) const;
   bool IsSerializable() const { return m_wSchema != 0xFFFF; }
+  // The schema number without the VERSIONABLE_SCHEMA flag.
+  unsigned int GetSchema() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
+  // Whether a reader takes objects stored under another schema number.
+  bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
 
   // Classes registered by name; an unknown name gives null.
   static const CRuntimeClass* FromName(std::string_view className);

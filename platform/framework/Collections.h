@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,9 @@ class CArray {
   void SetAt(INT_PTR i, ARG_TYPE value) { v_.at(Index(i)) = value; }
   void SetAtGrow(INT_PTR i, ARG_TYPE value) {
     if (i < 0) throw std::out_of_range("CArray::SetAtGrow");
+    TYPE copy(value);  // value may be one of our elements; growing moves them
     if (static_cast<std::size_t>(i) >= v_.size()) v_.resize(static_cast<std::size_t>(i) + 1);
-    v_[static_cast<std::size_t>(i)] = value;
+    v_[static_cast<std::size_t>(i)] = std::move(copy);
   }
   const TYPE& operator[](INT_PTR i) const { return GetAt(i); }
   TYPE& operator[](INT_PTR i) { return ElementAt(i); }
@@ -56,11 +58,13 @@ class CArray {
   void Copy(const CArray& other) { v_ = other.v_; }
   void InsertAt(INT_PTR i, ARG_TYPE value, INT_PTR count = 1) {
     if (i < 0 || count < 0) throw std::out_of_range("CArray::InsertAt");
+    const TYPE copy(value);  // value may be one of our elements; growing moves them
     if (static_cast<std::size_t>(i) > v_.size()) v_.resize(static_cast<std::size_t>(i));
-    v_.insert(v_.begin() + i, static_cast<std::size_t>(count), value);
+    v_.insert(v_.begin() + i, static_cast<std::size_t>(count), copy);
   }
   void RemoveAt(INT_PTR i, INT_PTR count = 1) {
-    if (i < 0 || count < 0 || static_cast<std::size_t>(i + count) > v_.size())
+    if (i < 0 || count < 0 || static_cast<std::size_t>(i) > v_.size() ||
+        static_cast<std::size_t>(count) > v_.size() - static_cast<std::size_t>(i))
       throw std::out_of_range("CArray::RemoveAt");
     v_.erase(v_.begin() + i, v_.begin() + i + count);
   }
@@ -88,8 +92,11 @@ class CStringArray : public CArray<CString, const CString&> {
 // cast and read them back with (int).
 class CUIntArray : public CArray<UINT, UINT> {
  public:
-  INT_PTR Add(UINT value) { return CArray::Add(value); }
-  INT_PTR Add(int value) { return CArray::Add(static_cast<UINT>(value)); }
+  // Any integer, so that int, long and size_t arguments are not ambiguous.
+  template <typename T, typename = std::enable_if_t<std::is_integral_v<T>>>
+  INT_PTR Add(T value) {
+    return CArray::Add(static_cast<UINT>(value));
+  }
 };
 
 class CDWordArray : public CArray<DWORD, DWORD> {};

@@ -95,8 +95,8 @@ std::wstring AsText(const Arg& a, bool narrow) {
     case Arg::WChar: return std::wstring(1, static_cast<wchar_t>(a.i));
     case Arg::Int: case Arg::UInt: {
       std::wstring out;
-      AppendNumber(out, a.kind == Arg::Int ? "%lld" : "%llu",
-                   a.kind == Arg::Int ? static_cast<long long>(a.i) : static_cast<long long>(a.u));
+      if (a.kind == Arg::Int) AppendNumber(out, "%lld", static_cast<long long>(a.i));
+      else AppendNumber(out, "%llu", static_cast<unsigned long long>(a.u));
       return out;
     }
     case Arg::Double: {

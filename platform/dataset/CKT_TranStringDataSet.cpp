@@ -1,0 +1,3 @@
+#include "CKT_TranStringDataSet.h"
+
+IMPLEMENT_DYNCREATE(CKT_TranStringDataSet, CKT_StorageDataSet)

@@ -1,0 +1,330 @@
+// Sorting, searching and filtering of a data set. Cells compare by the type
+// of their field: integers and doubles by value (a text by its leading
+// number), texts by code point, bytes by byte; a null reads as 0 or empty.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NDataModelDataSet.h"
+#include "NDataText.h"
+
+namespace {
+
+enum class Order { Integer, Double, Text, Bytes };
+
+enum FilterOp { OpEq, OpNe, OpLt, OpLe, OpGt, OpGe };
+
+int Sign(int c) { return (c > 0) - (c < 0); }
+
+template <typename T>
+int Compare3(T a, T b) { return (a > b) - (a < b); }
+
+int CompareDouble(double a, double b) {
+  // NaN first, so the order stays total.
+  const bool na = std::isnan(a), nb = std::isnan(b);
+  if (na || nb) return nb - na;
+  return Compare3(a, b);
+}
+
+int CompareBytes(std::string_view a, std::string_view b) {
+  const int c = a.compare(b);
+  return Sign(c);
+}
+
+// A cell's text as UTF-8 (texts as stored, others converted).
+std::string_view TextOf(const NDataCell& cell, std::string& scratch) {
+  if (cell.GetKind() == NDataCell::Text) return cell.GetBytes();
+  scratch = ndata_text::ToUtf8(cell.AsString().str());
+  return scratch;
+}
+
+std::string_view RawOf(const NDataCell& cell, std::string& scratch) {
+  if (cell.GetKind() == NDataCell::Blob) return cell.GetBytes();
+  scratch.resize(cell.RawLength());
+  cell.CopyRaw(reinterpret_cast<BYTE*>(scratch.data()));
+  return scratch;
+}
+
+std::int64_t DoubleToInteger(double d) {
+  NDataCell cell;  // its reading saturates instead of overflowing
+  cell.SetDouble(d);
+  return cell.AsInt64();
+}
+
+// A search key in the form its field compares in, made once per search.
+struct PreparedKey {
+  Order order = Order::Text;
+  std::int64_t i = 0;
+  double d = 0.0;
+  std::string bytes;
+};
+
+
+Order OrderOf(int type, bool blob) {
+  switch (type) {
+    case FieldType_Integer: return Order::Integer;
+    case FieldType_Double: return Order::Double;
+    case FieldType_FixedText: return Order::Text;
+    case FieldType_Text: return blob ? Order::Bytes : Order::Text;
+    default: return Order::Bytes;
+  }
+}
+
+int CompareCellsAs(Order order, const NDataCell& a, const NDataCell& b) {
+  switch (order) {
+    case Order::Integer: return Compare3(a.AsInt64(), b.AsInt64());
+    case Order::Double: return CompareDouble(a.AsDouble(), b.AsDouble());
+    case Order::Text: {
+      std::string sa, sb;
+      return CompareBytes(TextOf(a, sa), TextOf(b, sb));
+    }
+    case Order::Bytes: {
+      std::string sa, sb;
+      return CompareBytes(RawOf(a, sa), RawOf(b, sb));
+    }
+  }
+  return 0;
+}
+
+PreparedKey Prepare(Order order, const NDataValue& key) {
+  PreparedKey k;
+  k.order = order;
+  const CString text = key.GetKind() == NDataValue::Text      ? key.GetText()
+                       : key.GetKind() == NDataValue::Integer ? CString::FromUtf8(ndata_text::IntegerText(key.GetInt64()))
+                       : key.GetKind() == NDataValue::Double  ? CString::FromUtf8(ndata_text::DoubleText(key.GetDouble()))
+                                                              : CString();
+  switch (order) {
+    case Order::Integer:
+      k.i = key.GetKind() == NDataValue::Integer ? key.GetInt64()
+            : key.GetKind() == NDataValue::Double ? DoubleToInteger(key.GetDouble())
+                                                  : ndata_text::LeadingInteger(ndata_text::ToUtf8(text.str()));
+      break;
+    case Order::Double:
+      k.d = key.GetKind() == NDataValue::Double    ? key.GetDouble()
+            : key.GetKind() == NDataValue::Integer ? static_cast<double>(key.GetInt64())
+                                                   : ndata_text::LeadingDouble(ndata_text::ToUtf8(text.str()));
+      break;
+    case Order::Text: k.bytes = ndata_text::ToUtf8(text.str()); break;
+    case Order::Bytes: {
+      NDataCell cell;
+      cell.SetText(text);
+      k.bytes.resize(cell.RawLength());
+      cell.CopyRaw(reinterpret_cast<BYTE*>(k.bytes.data()));
+      break;
+    }
+  }
+  return k;
+}
+
+int CompareToKey(const NDataCell& cell, const PreparedKey& key) {
+  switch (key.order) {
+    case Order::Integer: return Compare3(cell.AsInt64(), key.i);
+    case Order::Double: return CompareDouble(cell.AsDouble(), key.d);
+    case Order::Text: {
+      std::string s;
+      return CompareBytes(TextOf(cell, s), key.bytes);
+    }
+    case Order::Bytes: {
+      std::string s;
+      return CompareBytes(RawOf(cell, s), key.bytes);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int NDataModelDataSet::CompareCells(int field, const NDataCell& a, const NDataCell& b) const {
+  return CompareCellsAs(OrderOf(GetFieldDataType(field), IsUpdateAsBlobFiled(field)), a, b);
+}
+
+int NDataModelDataSet::CompareCellKey(int field, const NDataCell& cell, const NDataValue& key) const {
+  return CompareToKey(cell, Prepare(OrderOf(GetFieldDataType(field), IsUpdateAsBlobFiled(field)), key));
+}
+
+int NDataModelDataSet::CompareRows(const NDataModelRecord* a, const NDataModelRecord* b) const {
+  for (const SortKey& k : sortKeys_) {
+    const int c = CompareCells(k.field, a->GetCell(k.field), b->GetCell(k.field));
+    if (c) return k.ascending ? c : -c;
+  }
+  return 0;
+}
+
+// ---- sorting
+
+void NDataModelDataSet::ResetSortField() {
+  sortKeys_.clear();
+  sorted_ = false;
+}
+
+int NDataModelDataSet::AddSortField(int field, int ascending) {
+  if (!HasField(field)) return 0;
+  sortKeys_.push_back(SortKey{field, ascending != 0});
+  sorted_ = false;
+  return 1;
+}
+
+int NDataModelDataSet::AddSortField(const CString& field, int ascending) {
+  return AddSortField(GetFieldIndex(field), ascending);
+}
+
+int NDataModelDataSet::Sort() {
+  if (!sortKeys_.empty()) {
+    // Each key's order is looked up once, not per comparison.
+    std::vector<std::pair<int, Order>> keys;
+    for (const SortKey& k : sortKeys_)
+      keys.emplace_back(k.field, OrderOf(GetFieldDataType(k.field), IsUpdateAsBlobFiled(k.field)));
+    std::stable_sort(primary_.begin(), primary_.end(), [&](const NDataModelRecord* a, const NDataModelRecord* b) {
+      for (std::size_t n = 0; n < keys.size(); ++n) {
+        const int field = keys[n].first;
+        const int c = CompareCellsAs(keys[n].second, a->GetCell(field), b->GetCell(field));
+        if (c) return sortKeys_[n].ascending ? c < 0 : c > 0;
+      }
+      return false;
+    });
+  }
+  sorted_ = true;
+  return 1;
+}
+
+void NDataModelDataSet::EnsureSorted() {
+  if (!sorted_) Sort();
+}
+
+BOOL NDataModelDataSet::CheckIsNeedSort(const CString& field, int ascending) const {
+  CStringArray fields;
+  CUIntArray directions;
+  fields.Add(field);
+  directions.Add(static_cast<UINT>(ascending != 0));
+  return CheckIsNeedSort(fields, directions);
+}
+
+BOOL NDataModelDataSet::CheckIsNeedSort(const CStringArray& fields, const CUIntArray& ascending) const {
+  if (!sorted_ || static_cast<std::size_t>(fields.GetSize()) != sortKeys_.size()) return TRUE;
+  for (INT_PTR n = 0; n < fields.GetSize(); ++n) {
+    const SortKey& k = sortKeys_[static_cast<std::size_t>(n)];
+    const bool asc = n < ascending.GetSize() ? ascending[n] != 0 : true;
+    if (GetFieldIndex(fields[n]) != k.field || asc != k.ascending) return TRUE;
+  }
+  return FALSE;
+}
+
+// ---- search
+
+int NDataModelDataSet::ScanFor(const std::vector<int>& fields, const std::vector<NDataValue>& keys,
+                               int buffer) const {
+  const RowList* rows = FindBuffer(buffer);
+  if (!rows) return -1;
+  std::vector<PreparedKey> prepared;
+  for (std::size_t n = 0; n < fields.size(); ++n)
+    prepared.push_back(Prepare(OrderOf(GetFieldDataType(fields[n]), IsUpdateAsBlobFiled(fields[n])), keys[n]));
+  for (std::size_t r = 0; r < rows->size(); ++r) {
+    bool match = true;
+    for (std::size_t n = 0; n < fields.size() && match; ++n)
+      match = CompareToKey((*rows)[r]->GetCell(fields[n]), prepared[n]) == 0;
+    if (match) return static_cast<int>(r);
+  }
+  return -1;
+}
+
+int NDataModelDataSet::Bisearch(int field, const NDataValue& key, int buffer) {
+  if (!HasField(field)) return -1;
+  if (buffer != NDataBuffer_Primary || sortKeys_.empty() || sortKeys_[0].field != field)
+    return ScanFor({field}, {key}, buffer);
+  return Bisearch(std::vector<NDataValue>{key}, buffer);
+}
+
+int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer) {
+  if (keys.empty() || keys.size() > sortKeys_.size()) return -1;
+  std::vector<int> fields;
+  std::vector<PreparedKey> prepared;
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    const int f = sortKeys_[n].field;
+    fields.push_back(f);
+    prepared.push_back(Prepare(OrderOf(GetFieldDataType(f), IsUpdateAsBlobFiled(f)), keys[n]));
+  }
+  if (buffer != NDataBuffer_Primary) return ScanFor(fields, keys, buffer);
+  EnsureSorted();
+  // The row's order relative to the key: negative when it sorts before.
+  auto relation = [&](const NDataModelRecord* row) {
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+      const int c = CompareToKey(row->GetCell(fields[n]), prepared[n]);
+      if (c) return sortKeys_[n].ascending ? c : -c;
+    }
+    return 0;
+  };
+  std::size_t lo = 0, hi = primary_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (relation(primary_[mid]) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo < primary_.size() && relation(primary_[lo]) == 0 ? static_cast<int>(lo) : -1;
+}
+
+// ---- filters
+
+void NDataModelDataSet::ResetFilter(int restore) {
+  conditions_.clear();
+  if (restore && !filtered_.empty()) {
+    primary_.insert(primary_.end(), filtered_.begin(), filtered_.end());
+    filtered_.clear();
+    MarkUnsorted();
+  }
+}
+
+int NDataModelDataSet::SetFilter(const CString& field, const CString& op, const CString& value) {
+  const int index = GetFieldIndex(field);
+  if (index < 0) return 0;
+  static const struct { const wchar_t* text; FilterOp op; } kOps[] = {
+      {L"=", OpEq}, {L"==", OpEq}, {L"<>", OpNe}, {L"!=", OpNe},
+      {L"<", OpLt}, {L"<=", OpLe}, {L">", OpGt}, {L">=", OpGe},
+  };
+  CString trimmed = op;
+  trimmed.Trim();
+  for (const auto& o : kOps) {
+    if (trimmed == o.text) {
+      conditions_.push_back(Condition{index, o.op, NDataValue(value)});
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool NDataModelDataSet::Passes(const NDataModelRecord* row) const {
+  for (const Condition& c : conditions_) {
+    const int r = CompareCellKey(c.field, row->GetCell(c.field), c.value);
+    bool ok = false;
+    switch (c.op) {
+      case OpEq: ok = r == 0; break;
+      case OpNe: ok = r != 0; break;
+      case OpLt: ok = r < 0; break;
+      case OpLe: ok = r <= 0; break;
+      case OpGt: ok = r > 0; break;
+      case OpGe: ok = r >= 0; break;
+      default: break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+int NDataModelDataSet::DoFilter() {
+  RowList shown, hidden;
+  bool returned = false;
+  for (NDataModelRecord* r : primary_) (Passes(r) ? shown : hidden).push_back(r);
+  for (NDataModelRecord* r : filtered_) {
+    if (Passes(r)) {
+      shown.push_back(r);
+      returned = true;
+    } else {
+      hidden.push_back(r);
+    }
+  }
+  primary_.swap(shown);
+  filtered_.swap(hidden);
+  if (returned) MarkUnsorted();
+  return 1;
+}

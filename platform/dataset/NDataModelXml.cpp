@@ -1,0 +1,395 @@
+// The XML text form of a data set:
+//
+//   <dataset format="1" table="...">
+//     <fields><f name="id" type="3" size="10" pk="1"/>...</fields>
+//     <rows><r st="n"><i>12</i><s>text</s><n/>...</r>...</rows>
+//     <deleted><r>...</r></deleted>
+//   </dataset>
+//
+// Cells: <i> integer, <d> double (shortest exact text), <s> text, <b> bytes
+// (hex), <n/> null. A text that XML cannot carry exactly (CR, other control
+// characters, lone surrogates, bytes that are not UTF-8) is written in hex
+// with x="1"; so is a field or table name that an attribute cannot carry.
+// No character references are written, so the text holds '#' or '$' only
+// where the data does.
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "NDataModelDataSet.h"
+#include "NDataText.h"
+
+namespace {
+
+const char kHex[] = "0123456789abcdef";
+
+std::string ToHex(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool FromHex(std::string_view hex, std::string& out) {
+  if (hex.size() % 2) return false;
+  out.clear();
+  out.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
+
+// Whether XML carries the UTF-8 text exactly as element content (attribute
+// values also lose tabs and line feeds).
+bool CarriesExactly(std::string_view utf8, bool attribute) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      if (b < 0x20 && (attribute || (b != '\t' && b != '\n'))) return false;
+      ++i;
+      continue;
+    }
+    // Decode strictly: a replacement would change the text.
+    int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) return false;
+    char32_t cp = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF) return false;
+    if ((cp >= 0xD800 && cp < 0xE000) || cp == 0xFFFE || cp == 0xFFFF) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+struct WriterDeleter {
+  void operator()(xmlTextWriter* w) const { xmlFreeTextWriter(w); }
+};
+struct BufferDeleter {
+  void operator()(xmlBuffer* b) const { xmlBufferFree(b); }
+};
+struct DocDeleter {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+struct XmlCharDeleter {
+  void operator()(xmlChar* s) const { xmlFree(s); }
+};
+
+// Writes one text either as it is or in hex, as an attribute or as content.
+class Writer {
+ public:
+  explicit Writer(xmlTextWriter* w) : w_(w) {}
+  bool ok() const { return ok_; }
+  void Start(const char* name) { Check(xmlTextWriterStartElement(w_, X(name))); }
+  void End() { Check(xmlTextWriterEndElement(w_)); }
+  void Attr(const char* name, const std::string& value) {
+    Check(xmlTextWriterWriteAttribute(w_, X(name), X(value.c_str())));
+  }
+  // A name attribute, in hex under name + "x" when it cannot go as it is.
+  void TextAttr(const char* name, const CString& text) {
+    const std::string utf8 = ndata_text::ToUtf8(text.str());
+    if (CarriesExactly(utf8, true)) Attr(name, utf8);
+    else Attr((std::string(name) + "x").c_str(), ToHex(utf8));
+  }
+  void Content(std::string_view text) {
+    if (text.empty()) return;
+    const std::string& escaped = Escape(text);
+    Check(xmlTextWriterWriteRawLen(w_, X(escaped.c_str()), static_cast<int>(escaped.size())));
+  }
+  void Cell(const NDataCell& cell) {
+    switch (cell.GetKind()) {
+      case NDataCell::Null:
+        Start("n");
+        End();
+        return;
+      case NDataCell::Integer:
+        Start("i");
+        Content(ndata_text::IntegerText(cell.GetInt64()));
+        End();
+        return;
+      case NDataCell::Double:
+        Start("d");
+        Content(ndata_text::DoubleText(cell.GetDouble()));
+        End();
+        return;
+      case NDataCell::Text: {
+        Start("s");
+        const std::string_view bytes = cell.GetBytes();
+        if (CarriesExactly(bytes, false)) {
+          Content(bytes);
+        } else {
+          Attr("x", "1");
+          Content(ToHex(bytes));
+        }
+        End();
+        return;
+      }
+      case NDataCell::Blob:
+        Start("b");
+        Content(ToHex(cell.GetBytes()));
+        End();
+        return;
+    }
+  }
+
+ private:
+  // Only the three characters markup needs; the writer's own escaping would
+  // turn CR into a character reference.
+  const std::string& Escape(std::string_view text) {
+    escaped_.clear();
+    for (char c : text) {
+      if (c == '&') escaped_ += "&amp;";
+      else if (c == '<') escaped_ += "&lt;";
+      else if (c == '>') escaped_ += "&gt;";
+      else escaped_ += c;
+    }
+    return escaped_;
+  }
+  void Check(int rc) {
+    if (rc < 0) ok_ = false;
+  }
+  xmlTextWriter* w_;
+  bool ok_ = true;
+  std::string escaped_;
+};
+
+std::string Content(const xmlNode* node) {
+  std::unique_ptr<xmlChar, XmlCharDeleter> text(xmlNodeGetContent(node));
+  return text ? std::string(reinterpret_cast<const char*>(text.get())) : std::string();
+}
+
+const char* Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+bool GetAttr(const xmlNode* node, const char* name, std::string& value) {
+  std::unique_ptr<xmlChar, XmlCharDeleter> v(xmlGetProp(node, X(name)));
+  if (!v) return false;
+  value = reinterpret_cast<const char*>(v.get());
+  return true;
+}
+
+bool ParseInt(const std::string& text, long long& value) {
+  if (text.empty()) return false;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+// A name attribute written by TextAttr; absent reads as empty.
+bool GetTextAttr(const xmlNode* node, const char* name, CString& out) {
+  std::string value;
+  if (GetAttr(node, name, value)) {
+    out = CString(ndata_text::FromUtf8(value));
+    return true;
+  }
+  if (GetAttr(node, (std::string(name) + "x").c_str(), value)) {
+    std::string bytes;
+    if (!FromHex(value, bytes)) return false;
+    out = CString(ndata_text::FromUtf8(bytes));
+    return true;
+  }
+  out.Empty();
+  return true;
+}
+
+template <typename F>
+bool ForEachElement(const xmlNode* parent, F f) {
+  for (const xmlNode* n = parent->children; n; n = n->next) {
+    if (n->type == XML_ELEMENT_NODE) {
+      if (!f(n)) return false;
+    } else if (n->type == XML_TEXT_NODE) {
+      // Only layout blanks may stand between elements.
+      const std::string t = Content(n);
+      if (t.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+    } else if (n->type != XML_COMMENT_NODE) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadCell(const xmlNode* node, NDataModelRecord& record, int column) {
+  const std::string name = Name(node);
+  if (name == "n") {
+    record.SetLoadedNull(column);
+    return node->children == nullptr;
+  }
+  const std::string text = Content(node);
+  if (name == "i") {
+    long long v;
+    if (!ParseInt(text, v)) return false;
+    record.SetLoadedInteger(column, v);
+    return true;
+  }
+  if (name == "d") {
+    double v;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    record.SetLoadedDouble(column, v);
+    return true;
+  }
+  if (name == "s") {
+    std::string x;
+    if (GetAttr(node, "x", x) && x == "1") {
+      std::string bytes;
+      if (!FromHex(text, bytes)) return false;
+      record.SetLoadedText(column, bytes.data(), bytes.size());
+    } else {
+      record.SetLoadedText(column, text.data(), text.size());
+    }
+    return true;
+  }
+  if (name == "b") {
+    std::string bytes;
+    if (!FromHex(text, bytes)) return false;
+    record.SetLoadedBlob(column, bytes.data(), bytes.size());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const { return SaveXml(text, true); }
+
+int NDataModelDataSet::SaveDataSetXMLBuf_NoDelete(CString& text) const { return SaveXml(text, false); }
+
+int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
+  std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
+  if (!buffer) return 0;
+  std::unique_ptr<xmlTextWriter, WriterDeleter> writer(xmlNewTextWriterMemory(buffer.get(), 0));
+  if (!writer) return 0;
+  Writer w(writer.get());
+  xmlTextWriterStartDocument(writer.get(), nullptr, "UTF-8", nullptr);
+  w.Start("dataset");
+  w.Attr("format", "1");
+  if (!GetTableName().IsEmpty()) w.TextAttr("table", GetTableName());
+  w.Start("fields");
+  for (const Field& f : Fields()) {
+    w.Start("f");
+    w.TextAttr("name", f.name);
+    w.Attr("type", std::to_string(f.type));
+    w.Attr("size", std::to_string(f.size));
+    if (f.pk) w.Attr("pk", "1");
+    if (f.blob) w.Attr("blob", "1");
+    w.End();
+  }
+  w.End();
+  const int fields = GetFieldCount();
+  auto rows = [&](const char* name, const RowList& list) {
+    w.Start(name);
+    for (const NDataModelRecord* r : list) {
+      w.Start("r");
+      if (r->GetStatus() == NDataRowStatus::New) w.Attr("st", "n");
+      else if (r->GetStatus() == NDataRowStatus::Modified) w.Attr("st", "m");
+      for (int f = 0; f < fields; ++f) w.Cell(r->GetCell(f));
+      w.End();
+    }
+    w.End();
+  };
+  rows("rows", primary_);
+  if (withDeleted) rows("deleted", deleted_);
+  w.End();
+  if (xmlTextWriterEndDocument(writer.get()) < 0 || !w.ok()) return 0;
+  writer.reset();  // flushes into the buffer
+  const char* content = reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
+  text = CString(ndata_text::FromUtf8(std::string_view(content, static_cast<std::size_t>(xmlBufferLength(buffer.get())))));
+  return 1;
+}
+
+int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int flag) {
+  const std::string utf8 = ndata_text::ToUtf8(text.str());
+  if (utf8.empty() || utf8.size() > static_cast<std::size_t>(INT32_MAX)) return 0;
+  std::unique_ptr<xmlDoc, DocDeleter> doc(
+      xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  // A document type could declare entities; ours never has one.
+  if (!doc || doc->intSubset || doc->extSubset) return 0;
+  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  std::string format;
+  if (!root || std::strcmp(Name(root), "dataset") != 0 || !GetAttr(root, "format", format) || format != "1")
+    return 0;
+
+  LoadedData loaded;
+  if (!GetTextAttr(root, "table", loaded.table)) return 0;
+  bool seenFields = false, seenRows = false, seenDeleted = false;
+  auto readRows = [&](const xmlNode* list, std::vector<std::unique_ptr<NDataModelRecord>>& into) {
+    const int columns = static_cast<int>(loaded.fields.size());
+    return ForEachElement(list, [&](const xmlNode* r) {
+      if (std::strcmp(Name(r), "r") != 0) return false;
+      auto record = std::make_unique<NDataModelRecord>(columns);
+      std::string st;
+      NDataRowStatus status = NDataRowStatus::Unchanged;
+      if (GetAttr(r, "st", st)) {
+        if (st == "n") status = NDataRowStatus::New;
+        else if (st == "m") status = NDataRowStatus::Modified;
+        else return false;
+      }
+      SetLoadedStatus(*record, status);
+      int column = 0;
+      const bool cellsOk = ForEachElement(r, [&](const xmlNode* c) {
+        if (column >= columns) return false;
+        return ReadCell(c, *record, column++);
+      });
+      if (!cellsOk) return false;
+      into.push_back(std::move(record));
+      return true;
+    });
+  };
+  const bool ok = ForEachElement(root, [&](const xmlNode* part) {
+    const std::string name = Name(part);
+    if (name == "fields" && !seenFields && !seenRows) {
+      seenFields = true;
+      return ForEachElement(part, [&](const xmlNode* f) {
+        if (std::strcmp(Name(f), "f") != 0) return false;
+        Field field;
+        std::string type, size, flag2;
+        long long t, s;
+        if (!GetTextAttr(f, "name", field.name) || !GetAttr(f, "type", type) || !GetAttr(f, "size", size) ||
+            !ParseInt(type, t) || !ParseInt(size, s) || t < INT32_MIN || t > INT32_MAX || s < INT32_MIN ||
+            s > INT32_MAX)
+          return false;
+        field.type = static_cast<int>(t);
+        field.size = static_cast<int>(s);
+        field.pk = GetAttr(f, "pk", flag2) && flag2 == "1";
+        field.blob = GetAttr(f, "blob", flag2) && flag2 == "1";
+        loaded.fields.push_back(field);
+        return true;
+      });
+    }
+    if (name == "rows" && seenFields && !seenRows) {
+      seenRows = true;
+      return readRows(part, loaded.rows);
+    }
+    if (name == "deleted" && seenRows && !seenDeleted) {
+      seenDeleted = true;
+      return readRows(part, loaded.deleted);
+    }
+    return false;
+  });
+  if (!ok || !seenRows) return 0;
+  CommitLoaded(loaded, flag);
+  return 1;
+}

@@ -1,0 +1,3 @@
+#include "NDbDataSet.h"
+
+IMPLEMENT_DYNCREATE(NDbDataSet, NDataModelDataSet)

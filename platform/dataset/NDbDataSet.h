@@ -1,0 +1,13 @@
+// A plain table-shaped data set: the base of the sets bound to a database
+// table.
+#pragma once
+
+#include "NDataModelDataSet.h"
+
+class NDbDataSet : public NDataModelDataSet {
+  DECLARE_DYNCREATE(NDbDataSet)
+
+ public:
+  NDbDataSet() = default;
+  ~NDbDataSet() override = default;
+};

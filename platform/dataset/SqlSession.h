@@ -1,0 +1,112 @@
+// One open SQLite file shared by its handle, its cursors, its transaction
+// scopes and the data sets attached to it. Whoever outlives a disconnect still
+// holds this object and finds it closed, instead of touching a closed sqlite3*.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ktsql {
+
+// Idle prepared statements by text, least recently used evicted first. A
+// statement in use by a cursor is not in the cache, so a second cursor on the
+// same text gets a statement of its own.
+class StatementCache {
+ public:
+  explicit StatementCache(std::size_t capacity) : capacity_(capacity) {}
+  ~StatementCache() { Clear(); }
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  // An idle statement for the text, or null.
+  sqlite3_stmt* Take(const std::string& sql);
+  // Keeps a reset statement for reuse; finalizes the oldest beyond capacity.
+  void Put(const std::string& sql, sqlite3_stmt* stmt);
+  void Clear();
+  std::size_t Size() const { return lru_.size(); }
+
+ private:
+  struct Entry {
+    std::string sql;
+    sqlite3_stmt* stmt;
+  };
+  using Iter = std::list<Entry>::iterator;
+  std::size_t capacity_;
+  std::list<Entry> lru_;  // most recently put first
+  std::unordered_multimap<std::string, Iter> index_;
+};
+
+class Session {
+ public:
+  // Opens an existing database file (UTF-8 path, '/' separators); null when
+  // the file is missing, is not a database or cannot be opened.
+  static std::shared_ptr<Session> Open(const std::string& path);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool IsOpen() const { return db_ != nullptr; }
+  sqlite3* Db() const { return db_; }
+  // Finalizes the idle statements and closes the file. Statements still held
+  // by cursors keep the file alive until those cursors finalize them.
+  void Close();
+
+  // A statement for the text, reused from the cache when one is idle; null
+  // when closed or the text does not prepare.
+  sqlite3_stmt* Acquire(const std::string& sql);
+  // Gives a statement back: reset, bindings cleared, kept for the same text.
+  void Release(const std::string& sql, sqlite3_stmt* stmt);
+  // Runs every statement of the text, ignoring result rows.
+  bool Execute(const char* sql);
+  // How many texts were compiled (cache hits compile nothing).
+  long long PrepareCount() const { return prepareCount_; }
+
+  // Transaction scopes nest by depth: the outermost begins and commits.
+  void BeginScope();
+  void EndScope();
+  int ScopeDepth() const { return scopeDepth_; }
+
+ private:
+  explicit Session(sqlite3* db) : db_(db) {}
+
+  sqlite3* db_;
+  StatementCache cache_{64};
+  long long prepareCount_ = 0;
+  int scopeDepth_ = 0;
+  bool ownsTransaction_ = false;
+};
+
+using SessionPtr = std::shared_ptr<Session>;
+
+// A statement taken from a session for as long as this object lives, then
+// given back for reuse (or finalized, once the session is closed).
+class Statement {
+ public:
+  Statement() = default;
+  Statement(SessionPtr session, std::string sql);
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  sqlite3_stmt* Get() const { return stmt_; }
+  explicit operator bool() const { return stmt_ != nullptr; }
+  // Usable only while the statement exists and its session is open.
+  bool Usable() const { return stmt_ && session_->IsOpen(); }
+  const SessionPtr& GetSession() const { return session_; }
+
+ private:
+  void Give();
+  SessionPtr session_;
+  std::string sql_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace ktsql

@@ -1,0 +1,7 @@
+// The framework's message box, shown through the message sink with an empty
+// caption. Answers the button the sink reports.
+#pragma once
+
+#include "MfcTypes.h"
+
+int AfxMessageBox(const wchar_t* text, UINT flags = 0, UINT helpId = 0);

@@ -1,0 +1,288 @@
+#include "CArchive.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "CFile.h"
+#include "TextCodec.h"
+
+namespace {
+
+constexpr WORD kNullTag = 0x0000;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr WORD kLongTag = 0x7FFF;
+constexpr DWORD kLongClassTag = 0x80000000u;
+constexpr UINT kMaxShortIndex = 0x7FFF;  // from here on the long form
+constexpr UINT kMaxIndex = 0x7FFFFFFF;
+constexpr std::size_t kMaxClassName = 64;  // names must be shorter
+
+// The first bytes of a UTF-16 text: FF, then the word FFFE.
+constexpr BYTE kTextMarkByte = 0xFF;
+constexpr WORD kTextMarkWord = 0xFFFE;
+
+[[noreturn]] void Fail(CArchiveException::Cause cause, const char* what) { throw CArchiveException(cause, what); }
+
+}  // namespace
+
+CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), loading_((mode & load) != 0) {
+  if (!file_) Fail(CArchiveException::genericException, "CArchive: no file");
+  loaded_.push_back({nullptr, 0});
+}
+
+CArchive::~CArchive() = default;
+
+void CArchive::CheckOpen() const {
+  if (closed_) Fail(CArchiveException::genericException, "CArchive: closed");
+}
+
+void CArchive::CheckStoring() const {
+  CheckOpen();
+  if (loading_) Fail(CArchiveException::readOnly, "CArchive: writing to a loading archive");
+}
+
+void CArchive::CheckLoading() const {
+  CheckOpen();
+  if (!loading_) Fail(CArchiveException::writeOnly, "CArchive: reading from a storing archive");
+}
+
+void CArchive::Flush() {
+  CheckOpen();
+  if (!loading_) file_->Flush();
+}
+
+void CArchive::Close() {
+  if (closed_) return;
+  Flush();
+  closed_ = true;
+}
+
+UINT CArchive::Read(void* buffer, UINT count) {
+  CheckLoading();
+  return file_->Read(buffer, count);
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+  CheckStoring();
+  file_->Write(buffer, count);
+}
+
+void CArchive::ReadExact(void* buffer, UINT count) {
+  CheckLoading();
+  if (count > BytesLeft() || file_->Read(buffer, count) != count)
+    Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
+}
+
+ULONGLONG CArchive::BytesLeft() const {
+  if (loading_ == false || closed_) return 0;
+  const ULONGLONG length = file_->GetLength();
+  const ULONGLONG position = file_->GetPosition();
+  return position < length ? length - position : 0;
+}
+
+template <typename T>
+void CArchive::WriteLE(T value) {
+  BYTE bytes[sizeof(T)];
+  for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
+  Write(bytes, sizeof(T));
+}
+
+template <typename T>
+T CArchive::ReadLE() {
+  BYTE bytes[sizeof(T)];
+  ReadExact(bytes, sizeof(T));
+  T value = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
+  return value;
+}
+
+CArchive& CArchive::operator<<(int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
+CArchive& CArchive::operator<<(unsigned int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
+CArchive& CArchive::operator<<(short v) { WriteLE(static_cast<WORD>(v)); return *this; }
+CArchive& CArchive::operator<<(WORD v) { WriteLE(v); return *this; }
+CArchive& CArchive::operator<<(BYTE v) { Write(&v, 1); return *this; }
+
+CArchive& CArchive::operator<<(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  WriteLE(bits);
+  return *this;
+}
+
+CArchive& CArchive::operator<<(float v) {
+  DWORD bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  WriteLE(bits);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(int& v) { v = static_cast<int>(ReadLE<DWORD>()); return *this; }
+CArchive& CArchive::operator>>(unsigned int& v) { v = ReadLE<DWORD>(); return *this; }
+CArchive& CArchive::operator>>(short& v) { v = static_cast<short>(ReadLE<WORD>()); return *this; }
+CArchive& CArchive::operator>>(WORD& v) { v = ReadLE<WORD>(); return *this; }
+CArchive& CArchive::operator>>(BYTE& v) { ReadExact(&v, 1); return *this; }
+
+CArchive& CArchive::operator>>(double& v) {
+  const std::uint64_t bits = ReadLE<std::uint64_t>();
+  std::memcpy(&v, &bits, sizeof v);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(float& v) {
+  const DWORD bits = ReadLE<DWORD>();
+  std::memcpy(&v, &bits, sizeof v);
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const CString& text) {
+  const std::string bytes = textcodec::WideToUtf16LEBytes(text.str());
+  const ULONGLONG units = bytes.size() / 2;
+  if (units >= 0xFFFFFFFFu) Fail(CArchiveException::genericException, "CArchive: text too long");
+  *this << kTextMarkByte << kTextMarkWord;
+  if (units < 0xFF) {
+    *this << static_cast<BYTE>(units);
+  } else if (units < 0xFFFE) {
+    *this << BYTE{0xFF} << static_cast<WORD>(units);
+  } else {
+    *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(units);
+  }
+  if (!bytes.empty()) Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  return *this;
+}
+
+// A length of 1, 3, 7 or 15 bytes; the marker word in place of the first
+// word length says the characters are UTF-16 and a new length follows.
+ULONGLONG CArchive::ReadTextLength(bool* wide) {
+  *wide = false;
+  const BYTE b = ReadLE<BYTE>();
+  if (b < 0xFF) return b;
+  WORD w = ReadLE<WORD>();
+  if (w == kTextMarkWord) {
+    *wide = true;
+    const BYTE b2 = ReadLE<BYTE>();
+    if (b2 < 0xFF) return b2;
+    w = ReadLE<WORD>();
+  }
+  if (w < 0xFFFF) return w;
+  const DWORD d = ReadLE<DWORD>();
+  if (d < 0xFFFFFFFFu) return d;
+  return ReadLE<std::uint64_t>();
+}
+
+CArchive& CArchive::operator>>(CString& text) {
+  bool wide = false;
+  const ULONGLONG length = ReadTextLength(&wide);
+  const ULONGLONG unitBytes = wide ? 2 : 1;
+  // Checked before allocating: a forged length must not reserve memory.
+  if (length > BytesLeft() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
+  std::string bytes(static_cast<std::size_t>(length * unitBytes), '\0');
+  if (!bytes.empty()) ReadExact(bytes.data(), static_cast<UINT>(bytes.size()));
+  if (wide) {
+    text = CString(textcodec::Utf16LEBytesToWide(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  } else {
+    text = CString(textcodec::CodePageToWide(bytes, textcodec::SystemCodePage()));
+  }
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const CObject* object) {
+  WriteObject(object);
+  return *this;
+}
+
+void CArchive::WriteClassTag(const CRuntimeClass* cls) {
+  auto known = storedClasses_.find(cls);
+  if (known != storedClasses_.end()) {
+    const UINT index = known->second;
+    if (index < kMaxShortIndex) {
+      *this << static_cast<WORD>(kClassTag | index);
+    } else {
+      *this << kLongTag << static_cast<DWORD>(kLongClassTag | index);
+    }
+    return;
+  }
+  const std::size_t nameLength = std::strlen(cls->m_lpszClassName);
+  if (nameLength == 0 || nameLength >= kMaxClassName)
+    Fail(CArchiveException::badClass, "CArchive: class name unusable in an archive");
+  *this << kNewClassTag << static_cast<WORD>(cls->GetSchema()) << static_cast<WORD>(nameLength);
+  Write(cls->m_lpszClassName, static_cast<UINT>(nameLength));
+  storedClasses_.emplace(cls, nextIndex_++);
+}
+
+void CArchive::WriteObject(const CObject* object) {
+  CheckStoring();
+  if (!object) {
+    *this << kNullTag;
+    return;
+  }
+  const CRuntimeClass* cls = object->GetRuntimeClass();
+  if (!cls->IsSerializable()) Fail(CArchiveException::badClass, "CArchive: class is not serializable");
+  if (storedObjects_.count(object)) Fail(CArchiveException::badIndex, "CArchive: object written twice");
+  // A class and its object may take two indexes.
+  if (nextIndex_ >= kMaxIndex - 1) Fail(CArchiveException::badIndex, "CArchive: too many objects");
+  WriteClassTag(cls);
+  storedObjects_.emplace(object, nextIndex_++);
+  const_cast<CObject*>(object)->Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::ReadClassTag(const CRuntimeClass* expected, UINT* schema) {
+  const WORD tag = ReadLE<WORD>();
+  if (tag == kNullTag) return nullptr;
+
+  const CRuntimeClass* cls = nullptr;
+  if (tag == kNewClassTag) {
+    const WORD storedSchema = ReadLE<WORD>();
+    const WORD nameLength = ReadLE<WORD>();
+    if (nameLength == 0 || nameLength >= kMaxClassName)
+      Fail(CArchiveException::badClass, "CArchive: bad class name length");
+    char name[kMaxClassName];
+    ReadExact(name, nameLength);
+    cls = CRuntimeClass::FromName(std::string_view(name, nameLength));
+    if (!cls || !cls->IsSerializable()) Fail(CArchiveException::badClass, "CArchive: unknown class");
+    if (!cls->IsVersionable() && storedSchema != cls->GetSchema())
+      Fail(CArchiveException::badSchema, "CArchive: schema of a class that is not versionable");
+    if (loaded_.size() >= kMaxIndex) Fail(CArchiveException::badIndex, "CArchive: too many objects");
+    loaded_.push_back({cls, storedSchema});
+    *schema = storedSchema;
+  } else {
+    UINT index = 0;
+    if (tag == kLongTag) {
+      const DWORD value = ReadLE<DWORD>();
+      if (!(value & kLongClassTag)) Fail(CArchiveException::badIndex, "CArchive: reference to an object read before");
+      index = value & ~kLongClassTag;
+    } else if (tag & kClassTag) {
+      index = tag & ~kClassTag;
+    } else {
+      Fail(CArchiveException::badIndex, "CArchive: reference to an object read before");
+    }
+    if (index == 0 || index >= loaded_.size() || !loaded_[index].cls)
+      Fail(CArchiveException::badIndex, "CArchive: class index not read before");
+    cls = loaded_[index].cls;
+    *schema = loaded_[index].schema;
+  }
+  if (expected && !cls->IsDerivedFrom(expected)) Fail(CArchiveException::badClass, "CArchive: class of the wrong base");
+  return cls;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
+  CheckLoading();
+  UINT schema = 0;
+  const CRuntimeClass* cls = ReadClassTag(expected, &schema);
+  if (!cls) return nullptr;
+  std::unique_ptr<CObject> object(cls->CreateObject());
+  if (!object) Fail(CArchiveException::badClass, "CArchive: class cannot be created");
+  if (loaded_.size() >= kMaxIndex) Fail(CArchiveException::badIndex, "CArchive: too many objects");
+  loaded_.push_back({nullptr, 0});
+  // Nested reads change the schema; the outer body sees its own again.
+  const UINT outerSchema = currentSchema_;
+  currentSchema_ = schema;
+  try {
+    object->Serialize(*this);
+  } catch (...) {
+    currentSchema_ = outerSchema;
+    throw;
+  }
+  currentSchema_ = outerSchema;
+  return object.release();
+}

@@ -1,0 +1,12 @@
+#include "ProjectConnectTransaction.h"
+
+#include "ConnectManager.h"
+
+CProjectConnectTransaction::CProjectConnectTransaction() {
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
+  if (connection && connection->GetSQLBaseCtrl())
+    m_pTransaction = std::make_unique<CKTSQLBaseCtrl::CSQLTransaction>(connection->GetSQLBaseCtrl());
+}
+
+// The dataset library ends the transaction when its object is destroyed.
+CProjectConnectTransaction::~CProjectConnectTransaction() = default;

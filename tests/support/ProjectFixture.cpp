@@ -1,0 +1,67 @@
+#include "ProjectFixture.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ConnectManager.h"
+
+namespace testsupport {
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rebardata-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = CString::FromUtf8(pattern);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_.ToUtf8(), ignored);
+}
+
+CString TempFolder::File(const wchar_t* name) const { return path_ + L"/" + name; }
+
+void CreateEmptyDatabase(const CString& path) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.ToUtf8().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Writing once gives the file its header, so it is a database, not an empty file.
+  if (rc == SQLITE_OK) sqlite3_exec(db, "CREATE TABLE probe(x); DROP TABLE probe;", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + path.ToUtf8());
+}
+
+std::string RawScalar(const CString& databasePath, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(databasePath.ToUtf8().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      if (const unsigned char* text = sqlite3_column_text(stmt, 0)) value = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+void ProjectFixture::SetUp() {
+  ASSERT_EQ(CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project), nullptr)
+      << "an earlier test left the project database connected";
+  ConnectNew(CKtDataBase::DB_Project, L"project.db");
+  ConnectNew(CKtDataBase::DB_SysData, L"sysdata.db");
+}
+
+void ProjectFixture::TearDown() { CConnectManager::Release(); }
+
+CString ProjectFixture::ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t* fileName) {
+  const CString path = folder_.File(fileName);
+  CreateEmptyDatabase(path);
+  EXPECT_TRUE(CConnectManager::Instance()->ConnectDataBase(kind, path)) << path.ToUtf8();
+  return path;
+}
+
+}  // namespace testsupport

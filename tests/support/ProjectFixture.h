@@ -1,0 +1,76 @@
+// A project to test against: a fresh temporary folder holding an empty project
+// database ("project.db") and system database ("sysdata.db"), connected through
+// CConnectManager as DB_Project and DB_SysData. Tables are created by the
+// schema classes themselves (their own CREATE TABLE and index), with the rows
+// the test gives. At the end every connection is released (the manager too)
+// and the folder removed.
+//
+//   class FloorTest : public testsupport::ProjectFixture {};
+//
+//   TEST_F(FloorTest, ReadsRows) {
+//     CreateTable<CProject_FloorTable>(CKtDataBase::DB_Project, {
+//         {L"1", L"1", L"0"},        // one row: texts in field order
+//         {L"2", L"2", L"3000"}});
+//     ConnectNew(CKtDataBase::DB_PublicGj, L"public.db");  // more kinds when needed
+//     ...
+//   }
+//
+// Values are bound as texts (SQLite's column affinity turns "12" into 12 in an
+// INTEGER column); a test that needs NULLs or blobs writes them itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CString.h"
+#include "KtDataBase.h"
+
+class CSQLDataSet;
+
+namespace testsupport {
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const CString& Path() const { return path_; }
+  // The path of a file in the folder.
+  CString File(const wchar_t* name) const;
+
+ private:
+  CString path_;
+};
+
+// Creates an empty SQLite database file (the library opens existing files only).
+void CreateEmptyDatabase(const CString& path);
+
+// The first value of a select, as text ("" when there is no row), read through a
+// raw SQLite connection of its own: what another process would see committed.
+std::string RawScalar(const CString& databasePath, const std::string& sql);
+
+using Rows = std::vector<std::vector<CString>>;
+
+class ProjectFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates an empty database file in the folder and connects it as the kind.
+  CString ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t* fileName);
+
+  const TempFolder& Folder() const { return folder_; }
+  CString ProjectPath() const { return folder_.File(L"project.db"); }
+  CString SysDataPath() const { return folder_.File(L"sysdata.db"); }
+
+ private:
+  TempFolder folder_;
+};
+
+}  // namespace testsupport

@@ -33,6 +33,7 @@ class CConnect_sqlite : public CConnectBase {
   // Attaches the data set to this connection so that it can write itself back
   // later (also when there is no handle); 0 for a null data set.
   int RegSQLCtrl(CSQLDataSet* dataSet);
+  static bool BuildSQL(CKTSQLBaseCtrl::CSQLType type, CSQLDataSet* dataSet, std::wstring& sql);
 
   // Fills the data set by the select of its fields, restricted by its where text.
   bool GetDataSet(CSQLDataSet* dataSet);

@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "CSQLDataSet.h"
 #include "ConnectManager.h"
+#include "KTSQLTableCtrl.h"
 
 namespace testsupport {
 
@@ -62,6 +64,28 @@ CString ProjectFixture::ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t
   CreateEmptyDatabase(path);
   EXPECT_TRUE(CConnectManager::Instance()->ConnectDataBase(kind, path)) << path.ToUtf8();
   return path;
+}
+
+void ProjectFixture::CreateTable(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows) {
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
+  ASSERT_NE(connection, nullptr) << "database kind " << kind << " is not connected";
+  ASSERT_TRUE(connection->DoCreateSQLTable(&declaredSchema)) << declaredSchema.GetTableName().ToUtf8();
+  InsertRows(kind, declaredSchema, rows);
+}
+
+void ProjectFixture::InsertRows(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows) {
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
+  ASSERT_NE(connection, nullptr) << "database kind " << kind << " is not connected";
+  std::wstring insert;
+  ASSERT_TRUE(CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Insert, &declaredSchema, insert));
+  for (const auto& row : rows) {
+    ASSERT_EQ(static_cast<int>(row.size()), declaredSchema.GetFieldCount()) << "a row needs one text per field";
+    CKTSQLTableCtrl* raw = nullptr;
+    ASSERT_TRUE(connection->GetSQLTableCtrl(CString(insert), raw)) << CString(insert).ToUtf8();
+    const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
+    for (std::size_t i = 0; i < row.size(); ++i) cursor->BindAsString(static_cast<int>(i) + 1, row[i]);
+    ASSERT_TRUE(cursor->Update()) << CString(insert).ToUtf8();
+  }
 }
 
 }  // namespace testsupport

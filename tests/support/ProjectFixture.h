@@ -62,6 +62,18 @@ class ProjectFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Creates the schema's table in the kind's database through
+  // CConnect_sqlite::DoCreateSQLTable, then inserts the rows.
+  template <typename Schema>
+  void CreateTable(CKtDataBase::DataBaseName kind, const Rows& rows = {}) {
+    Schema schema;
+    schema.InitFieldStr();
+    CreateTable(kind, schema, rows);
+  }
+  void CreateTable(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows);
+  // Inserts rows (texts in field order) into the declared schema's table.
+  void InsertRows(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows);
+
   // Creates an empty database file in the folder and connects it as the kind.
   CString ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t* fileName);
 

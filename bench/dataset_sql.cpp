@@ -28,8 +28,16 @@ struct Row {
 };
 
 Row MakeRow(int n) {
-  return Row{n, n * 3LL, n % 97, -n, n * 0.25, n / 7.0, 1e6 - n,
-             "name-" + std::to_string(n), "钢筋" + std::to_string(n % 1000), n % 2 ? "short" : ""};
+  return Row{n,
+             n * 3LL,
+             n % 97,
+             -n,
+             n * 0.25,
+             n / 7.0,
+             1e6 - n,
+             "name-" + std::to_string(n),
+             "钢筋" + std::to_string(n % 1000),
+             n % 2 ? "short" : ""};
 }
 
 double Millis(const std::function<void()>& work) {
@@ -57,8 +65,9 @@ class Fixture {
     folder_ = pattern;
     const std::string path = folder_ + "/bench.db";
     // The same open mode as the handle's: no per-call connection mutex.
-    Check(sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
-          raw_);
+    Check(
+        sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+        raw_);
     const std::string columns =
         "(id integer primary key, i1 integer, i2 integer, i3 integer, d1 float, d2 float, d3 float,"
         " s1 text, s2 text, s3 text)";
@@ -140,10 +149,9 @@ void BM_FillFromSelect(benchmark::State& state) {
                            static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
       };
       while (sqlite3_step(stmt) == SQLITE_ROW) {
-        rows.push_back(Row{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
-                           sqlite3_column_int64(stmt, 2), sqlite3_column_int64(stmt, 3),
-                           sqlite3_column_double(stmt, 4), sqlite3_column_double(stmt, 5),
-                           sqlite3_column_double(stmt, 6), text(7), text(8), text(9)});
+        rows.push_back(Row{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2),
+                           sqlite3_column_int64(stmt, 3), sqlite3_column_double(stmt, 4),
+                           sqlite3_column_double(stmt, 5), sqlite3_column_double(stmt, 6), text(7), text(8), text(9)});
       }
       sqlite3_finalize(stmt);
     });

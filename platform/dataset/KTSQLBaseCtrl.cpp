@@ -37,9 +37,7 @@ bool CKTSQLBaseCtrl::DisConnectSQLDataBase() {
 
 bool CKTSQLBaseCtrl::IsConnected() const { return session_ != nullptr; }
 
-bool CKTSQLBaseCtrl::ExecuteSQL(const CString& sql) {
-  return session_ && session_->Execute(sql.ToUtf8().c_str());
-}
+bool CKTSQLBaseCtrl::ExecuteSQL(const CString& sql) { return session_ && session_->Execute(sql.ToUtf8().c_str()); }
 
 bool CKTSQLBaseCtrl::GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& cursor) {
   cursor = nullptr;

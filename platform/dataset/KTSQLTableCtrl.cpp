@@ -38,7 +38,8 @@ int CKTSQLTableCtrl::BindAsInterger(int index, int value) {
 int CKTSQLTableCtrl::BindAsString(int index, const CString& value) {
   if (!BeginBind()) return 0;
   const std::string utf8 = value.ToUtf8();
-  return sqlite3_bind_text64(statement_.Get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK
+  return sqlite3_bind_text64(statement_.Get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+                 SQLITE_OK
              ? 1
              : 0;
 }

@@ -10,7 +10,6 @@
 #include "CString.h"
 #include "Collections.h"
 #include "MfcTypes.h"
-
 #include "SqlSession.h"
 
 class NDataModelDataSet;

@@ -314,7 +314,21 @@ void NDataModelDataSet::CommitLoaded(LoadedData& loaded, int flag) {
   for (const Field& f : loaded.fields) target.push_back(GetFieldIndex(f.name));
   if (flag == 0) Reset();
   const int fields = GetFieldCount();
+  // Stored columns that are exactly the set's fields need no remapping.
+  bool same = target.size() == static_cast<std::size_t>(fields);
+  for (std::size_t c = 0; same && c < target.size(); ++c) same = target[c] == static_cast<int>(c);
   auto take = [&](std::unique_ptr<NDataModelRecord>& stored, RowList& into) {
+    if (same && stored->count_ == fields) {
+      NDataModelRecord* record = stored.release();
+      if (record->status_ == NDataRowStatus::Modified) {
+        record->status_ = NDataRowStatus::Unchanged;
+        record->MarkAllChanged();
+      }
+      record->creator_ = this;
+      Hold(record);
+      into.push_back(record);
+      return;
+    }
     auto* record = new NDataModelRecord(fields);
     for (std::size_t c = 0; c < target.size() && static_cast<int>(c) < stored->count_; ++c)
       if (target[c] >= 0) record->cells_[target[c]] = std::move(stored->cells_[c]);

@@ -88,28 +88,39 @@ int CompareCellsAs(Order order, const NDataCell& a, const NDataCell& b) {
   return 0;
 }
 
+// The key as text, for text and byte orders and for a text key of a number
+// field.
+CString KeyText(const NDataValue& key) {
+  switch (key.GetKind()) {
+    case NDataValue::Text: return key.GetText();
+    case NDataValue::Integer: return CString::FromUtf8(ndata_text::IntegerText(key.GetInt64()));
+    case NDataValue::Double: return CString::FromUtf8(ndata_text::DoubleText(key.GetDouble()));
+    case NDataValue::Null: break;
+  }
+  return CString();
+}
+
 PreparedKey Prepare(Order order, const NDataValue& key) {
   PreparedKey k;
   k.order = order;
-  const CString text = key.GetKind() == NDataValue::Text      ? key.GetText()
-                       : key.GetKind() == NDataValue::Integer ? CString::FromUtf8(ndata_text::IntegerText(key.GetInt64()))
-                       : key.GetKind() == NDataValue::Double  ? CString::FromUtf8(ndata_text::DoubleText(key.GetDouble()))
-                                                              : CString();
+  const NDataValue::Kind kind = key.GetKind();
   switch (order) {
     case Order::Integer:
-      k.i = key.GetKind() == NDataValue::Integer ? key.GetInt64()
-            : key.GetKind() == NDataValue::Double ? DoubleToInteger(key.GetDouble())
-                                                  : ndata_text::LeadingInteger(ndata_text::ToUtf8(text.str()));
+      k.i = kind == NDataValue::Integer  ? key.GetInt64()
+            : kind == NDataValue::Double ? DoubleToInteger(key.GetDouble())
+            : kind == NDataValue::Text   ? ndata_text::LeadingInteger(ndata_text::ToUtf8(key.GetText().str()))
+                                         : 0;
       break;
     case Order::Double:
-      k.d = key.GetKind() == NDataValue::Double    ? key.GetDouble()
-            : key.GetKind() == NDataValue::Integer ? static_cast<double>(key.GetInt64())
-                                                   : ndata_text::LeadingDouble(ndata_text::ToUtf8(text.str()));
+      k.d = kind == NDataValue::Double    ? key.GetDouble()
+            : kind == NDataValue::Integer ? static_cast<double>(key.GetInt64())
+            : kind == NDataValue::Text    ? ndata_text::LeadingDouble(ndata_text::ToUtf8(key.GetText().str()))
+                                          : 0.0;
       break;
-    case Order::Text: k.bytes = ndata_text::ToUtf8(text.str()); break;
+    case Order::Text: k.bytes = ndata_text::ToUtf8(KeyText(key).str()); break;
     case Order::Bytes: {
       NDataCell cell;
-      cell.SetText(text);
+      cell.SetText(KeyText(key));
       k.bytes.resize(cell.RawLength());
       cell.CopyRaw(reinterpret_cast<BYTE*>(k.bytes.data()));
       break;

@@ -117,9 +117,7 @@ void Session::Release(const std::string& sql, sqlite3_stmt* stmt) {
   cache_.Put(sql, stmt);
 }
 
-bool Session::Execute(const char* sql) {
-  return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool Session::Execute(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void Session::BeginScope() {
   if (!db_) return;

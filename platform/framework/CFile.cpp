@@ -64,6 +64,7 @@ bool CFile::Open(const wchar_t* path, UINT openFlags) {
     file_ = std::fopen(native.c_str(), StdioMode(openFlags, create));
   }
   if (!file_) return false;
+  writable_ = create || (openFlags & (modeWrite | modeReadWrite)) != 0;
   path_ = path;
   return true;
 }
@@ -109,8 +110,8 @@ ULONGLONG CFile::GetPosition() const {
 
 ULONGLONG CFile::GetLength() const {
   std::FILE* f = Handle();
-  // Buffered bytes count too.
-  if (std::fflush(f) != 0) throw CFileException(CauseOf(errno), "CFile: flush failed");
+  // Buffered bytes count too; a read-only stream keeps its read buffer.
+  if (writable_ && std::fflush(f) != 0) throw CFileException(CauseOf(errno), "CFile: flush failed");
   struct stat st {};
   if (fstat(fileno(f), &st) != 0) throw CFileException(CauseOf(errno), "CFile: cannot stat file");
   return static_cast<ULONGLONG>(st.st_size);

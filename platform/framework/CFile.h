@@ -64,5 +64,6 @@ class CFile {
   std::FILE* Handle() const;  // the open stream, or throws
 
   std::FILE* file_ = nullptr;
+  bool writable_ = false;  // written bytes may sit in the stream's buffer
   CString path_;
 };

@@ -22,6 +22,8 @@
 //    source file, so the order is fixed); (2) fixed values `= 0`, `= 1`, ...;
 //    (3) set in InitFieldStr after the fields: `id_Idx = GetFieldIndex(id);`.
 //    A schema with an index overrides GetCreateIndexSQL(fields, name) -> 1.
+//    (Inside a schema's members, `Field` names the data set's own field
+//    record: alias the constants by another name.)
 //
 // 2. Accessor: `class CAccessProject_XxxTable : public CKTVQAccessTable`
 //    (system tables: CAccessSysDataTable). The constructor takes the
@@ -33,7 +35,10 @@
 //    '?' placeholders (the select of all fields and the insert come from
 //    CConnect_sqlite::BuildSQL on a declared schema object); an unknown n gives
 //    empty text. Operations never call GetSql directly: they use the text
-//    cached once, on first use, by CachedSql<CAccessXxx, count>(n).
+//    cached once, on first use, by CachedSql<CAccessXxx, count>(n). (A table
+//    that publishes its statements in a nested SQLInfo gives each as
+//    `static const int m_iXxx_SQL = n;` beside a static function
+//    m_strXxx_SQL() returning the cached text.)
 //    Standard operations, each a line over the helpers below:
 //      GetDataSet()  form A: return GetDataSetBySelect<Schema>();
 //                    form B: return GetDataSetByCursor<Schema>(CachedSql<...>(0), attach);

@@ -1,9 +1,11 @@
 #include "KtSpecialDataSetOpr.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AccessSysData_ComParamsSetTable.h"
 #include "CFile.h"
 #include "WinCrt.h"
 
@@ -51,6 +53,24 @@ std::vector<int> AppendFields(const NDataModelBaseDataSet& source, NDataModelBas
 }
 
 }  // namespace
+
+int CKtSpecialDataSetOpr::GetComParmSet_ParmValue(NDataModelDataSet* dataSet, int parmType, const CString& parmName,
+                                                  CString& parmValue) {
+  using Field = CSysComParamsSetTable::CFieldInfo;
+  if (!dataSet) return 0;
+  if (dataSet->GetFieldName(Field::parmtype_Index) != Field::parmtype ||
+      dataSet->GetFieldName(Field::parmname_Index) != Field::parmname ||
+      dataSet->GetFieldName(Field::parmvalue_Index) != Field::parmvalue)
+    return 0;
+  for (int row = 1; row <= dataSet->GetRowCount(); ++row) {
+    if (dataSet->GetAsInteger(Field::parmtype_Index, row) == parmType &&
+        dataSet->GetAsString(Field::parmname_Index, row) == parmName) {
+      parmValue = dataSet->GetAsString(Field::parmvalue_Index, row);
+      return 1;
+    }
+  }
+  return 0;
+}
 
 int CKtSpecialDataSetOpr::GetDataSetRowArray(NDataModelDataSet* dataSet, const CString& value, const CString& field,
                                              CUIntArray& rows) {
@@ -127,6 +147,25 @@ NDbDataSet* CKtSpecialDataSetOpr::GetDataSet(const CStringArray& names) {
   auto dataSet = std::make_unique<NDbDataSet>();
   for (INT_PTR i = 0; i < names.GetSize(); ++i) dataSet->AddField(names[i], FieldType_Text, 0);
   return dataSet.release();
+}
+
+int CKtSpecialDataSetOpr::CopyComParmsDataSet(NDataModelDataSet* source, NDataModelDataSet* target) {
+  using Field = CSysComParamsSetTable::CFieldInfo;
+  if (!source || !target || source->GetRowCount() != target->GetRowCount()) return 0;
+  for (NDataModelDataSet* set : {source, target}) {
+    if (!set->CheckIsNeedSort(Field::ParmID, 1)) continue;
+    set->ResetFilter();
+    set->ResetSortField();
+    set->AddSortField(Field::ParmID_Index, 1);
+    set->Sort();
+  }
+  // Rows a reset filter brought back may make the counts differ.
+  const int rows = std::min(source->GetRowCount(), target->GetRowCount());
+  for (int row = 1; row <= rows; ++row) {
+    target->SetAsString(Field::parmvalue_Index, row, source->GetAsString(Field::parmvalue_Index, row));
+    target->SetAsString(Field::InvalidMsg_Index, row, source->GetAsString(Field::InvalidMsg_Index, row));
+  }
+  return 1;
 }
 
 int CKtSpecialDataSetOpr::CopyDataSetField(CKT_StorageDataSet* source, CKT_StorageDataSet* target) {

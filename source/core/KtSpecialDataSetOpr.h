@@ -32,6 +32,10 @@ class CKtSpecialDataSetOpr {
  public:
   virtual ~CKtSpecialDataSetOpr() = default;
 
+  // The parmvalue of the first row of the parameter set with that type and
+  // name; 0 when none matches or the set is not a parameter set.
+  static int GetComParmSet_ParmValue(NDataModelDataSet* dataSet, int parmType, const CString& parmName,
+                                     CString& parmValue);
   // The rows whose field equals the value, in a set sorted on that field.
   static int GetDataSetRowArray(NDataModelDataSet* dataSet, const CString& value, const CString& field,
                                 CUIntArray& rows);
@@ -44,6 +48,8 @@ class CKtSpecialDataSetOpr {
   static NDbDataSet* GetNDbDataSet(NDataModelDataSet* dataSet);
   static NDbDataSet* GetDataSet(const CStringArray& names, const CArray<FieldType>& types, const CUIntArray& sizes);
   static NDbDataSet* GetDataSet(const CStringArray& names);
+  // Copies parmvalue and invalidmsg row by row, both sets in parmid order.
+  static int CopyComParmsDataSet(NDataModelDataSet* source, NDataModelDataSet* target);
   // Appends the source's fields, keys, version id and table name to the target.
   static int CopyDataSetField(CKT_StorageDataSet* source, CKT_StorageDataSet* target);
   static void SetModify(NDataModelDataSet* dataSet, const int& flag);

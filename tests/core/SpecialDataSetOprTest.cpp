@@ -4,7 +4,9 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "AccessSysData_ComParamsSetTable.h"
 #include "KtSpecialDataSetOpr.h"
 #include "ProjectFixture.h"
 
@@ -253,6 +255,61 @@ TEST(DataSetFlags, SetModifyAndFieldNames) {
   ASSERT_EQ(names.GetSize(), 5);
   EXPECT_EQ(names[0], L"kept");
   EXPECT_EQ(names[4], L"ratio");
+}
+
+using Parm = CSysComParamsSetTable::CFieldInfo;
+
+// A parameter set with rows of (parmid, parmtype, parmname, parmvalue, invalidmsg).
+std::unique_ptr<CSysComParamsSetTable> ParmSet(
+    std::initializer_list<std::tuple<int, int, const wchar_t*, const wchar_t*, const wchar_t*>> rows) {
+  auto set = std::make_unique<CSysComParamsSetTable>();
+  set->InitFieldStr();
+  for (const auto& [id, type, name, value, message] : rows) {
+    const int row = set->InsertRow(0);
+    set->SetAsInteger(Parm::ParmID_Index, row, id);
+    set->SetAsInteger(Parm::parmtype_Index, row, type);
+    set->SetAsString(Parm::parmname_Index, row, name);
+    set->SetAsString(Parm::parmvalue_Index, row, value);
+    set->SetAsString(Parm::InvalidMsg_Index, row, message);
+    set->SetAsString(Parm::comtype_Index, row, L"301");
+  }
+  return set;
+}
+
+TEST(ParameterSets, ValueOfTheFirstRowWithTypeAndName) {
+  auto set = ParmSet({{1, 1, L"A", L"x", L""}, {2, 2, L"A", L"y", L""}, {3, 2, L"A", L"z", L""}});
+  CString value = L"untouched";
+  EXPECT_EQ(Opr::GetComParmSet_ParmValue(set.get(), 2, L"A", value), 1);
+  EXPECT_EQ(value, L"y");
+  value = L"untouched";
+  EXPECT_EQ(Opr::GetComParmSet_ParmValue(set.get(), 2, L"a", value), 0) << "names compare exactly";
+  EXPECT_EQ(Opr::GetComParmSet_ParmValue(set.get(), 4, L"A", value), 0);
+  EXPECT_EQ(Opr::GetComParmSet_ParmValue(nullptr, 2, L"A", value), 0);
+  EXPECT_EQ(value, L"untouched");
+  auto other = FloorRows();
+  EXPECT_EQ(Opr::GetComParmSet_ParmValue(other.get(), 1, L"a", value), 0) << "not a parameter set";
+}
+
+TEST(ParameterSets, CopyValuesByParmIdOrder) {
+  auto source = ParmSet({{3, 1, L"C", L"c2", L"m3"}, {1, 1, L"A", L"a2", L""}, {2, 1, L"B", L"b2", L"m2"}});
+  auto target = ParmSet({{2, 4, L"B", L"b1", L""}, {3, 4, L"C", L"c1", L""}, {1, 4, L"A", L"a1", L"old"}});
+  EXPECT_EQ(Opr::CopyComParmsDataSet(source.get(), target.get()), 1);
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(target->GetAsInteger(Parm::ParmID_Index, row), row) << "sorted on parmid";
+    EXPECT_EQ(target->GetAsString(Parm::parmvalue_Index, row), source->GetAsString(Parm::parmvalue_Index, row));
+    EXPECT_EQ(target->GetAsString(Parm::InvalidMsg_Index, row), source->GetAsString(Parm::InvalidMsg_Index, row));
+    EXPECT_EQ(target->GetAsInteger(Parm::parmtype_Index, row), 4) << "other columns stay";
+  }
+  EXPECT_EQ(target->GetAsString(Parm::parmvalue_Index, 1), L"a2");
+}
+
+TEST(ParameterSets, CopyRefusesSetsOfDifferentSizes) {
+  auto source = ParmSet({{1, 1, L"A", L"new", L""}, {2, 1, L"B", L"new", L""}});
+  auto target = ParmSet({{1, 1, L"A", L"old", L""}});
+  EXPECT_EQ(Opr::CopyComParmsDataSet(source.get(), target.get()), 0);
+  EXPECT_EQ(target->GetAsString(Parm::parmvalue_Index, 1), L"old");
+  EXPECT_EQ(Opr::CopyComParmsDataSet(nullptr, target.get()), 0);
+  EXPECT_EQ(Opr::CopyComParmsDataSet(source.get(), nullptr), 0);
 }
 
 std::string FileBytes(const CString& path) {

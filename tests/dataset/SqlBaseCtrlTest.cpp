@@ -133,7 +133,10 @@ TEST(SqlBaseCtrl, ScopeJoinsATransactionBegunByHand) {
   CKTSQLBaseCtrl handle;
   ASSERT_TRUE(handle.ConnectSQLDataBase(db.WidePath().c_str()));
   ASSERT_TRUE(handle.ExecuteSQL(L"begin"));
-  { CKTSQLBaseCtrl::CSQLTransaction scope(&handle); handle.ExecuteSQL(L"insert into t values(1)"); }
+  {
+    CKTSQLBaseCtrl::CSQLTransaction scope(&handle);
+    handle.ExecuteSQL(L"insert into t values(1)");
+  }
   EXPECT_EQ(db.Scalar("select count(*) from t"), "0");  // not committed by the scope
   ASSERT_TRUE(handle.ExecuteSQL(L"rollback"));
   EXPECT_EQ(db.Scalar("select count(*) from t"), "0");
@@ -148,8 +151,9 @@ TEST(SqlBaseCtrl, ScopeWithoutConnectionDoesNothing) {
 
 TEST(SqlBaseCtrl, FailingCommitRollsBackAndReports) {
   TempDb db;
-  db.Exec("create table p(id integer primary key);"
-          "create table c(pid integer references p(id) deferrable initially deferred)");
+  db.Exec(
+      "create table p(id integer primary key);"
+      "create table c(pid integer references p(id) deferrable initially deferred)");
   CKTSQLBaseCtrl handle;
   ASSERT_TRUE(handle.ConnectSQLDataBase(db.WidePath().c_str()));
   ASSERT_TRUE(handle.ExecuteSQL(L"pragma foreign_keys = on"));

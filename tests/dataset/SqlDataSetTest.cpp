@@ -52,7 +52,9 @@ class SqlDataSet : public ::testing::Test {
     return set;
   }
 
-  std::string Table() { return db_.Scalar("select group_concat(id || ':' || ifnull(name, '') || ':' || ifnull(qty, ''), ' ') from t"); }
+  std::string Table() {
+    return db_.Scalar("select group_concat(id || ':' || ifnull(name, '') || ':' || ifnull(qty, ''), ' ') from t");
+  }
   std::string Log() { return db_.Scalar("select ifnull(group_concat(op, ' '), '') from log"); }
 
   TempDb db_;
@@ -190,14 +192,16 @@ TEST_F(SqlDataSet, TypedValuesGoBackAsTheyAre) {
   for (const Case& c : cases) {
     EXPECT_EQ(db_.Scalar("select typeof(name) || ' ' || typeof(qty) || ' ' || typeof(price) || ' ' || typeof(data)"
                          " || '|' || ifnull(name, '') || '|' || ifnull(qty, '') || '|' || ifnull(price, '')"
-                         " || '|' || ifnull(hex(data), '') from t where id = " + std::to_string(c.id)),
+                         " || '|' || ifnull(hex(data), '') from t where id = " +
+                         std::to_string(c.id)),
               c.expected);
   }
 }
 
 TEST_F(SqlDataSet, CompositeAndTextKeys) {
-  db_.Exec("create table k(a integer, b text, v integer, primary key(a, b));"
-           "insert into k values(1, 'x', 0), (1, 'y', 0), (2, 'x', 0), (1, '钢''筋', 0)");
+  db_.Exec(
+      "create table k(a integer, b text, v integer, primary key(a, b));"
+      "insert into k values(1, 'x', 0), (1, 'y', 0), (2, 'x', 0), (1, '钢''筋', 0)");
   auto set = std::make_unique<CSQLDataSet>();
   set->AddField(L"a", 3, 0);
   set->AddField(L"b", 1, 20);
@@ -208,10 +212,10 @@ TEST_F(SqlDataSet, CompositeAndTextKeys) {
   set->SetSqlBaseCtrl(&handle_);
   ASSERT_TRUE(handle_.GetDataSet(L"select a, b, v from k order by rowid", set.get()));
   ASSERT_EQ(set->GetRowCount(), 4);
-  set->SetAsInteger(L"v", 1, 5);          // (1, x)
-  set->SetAsString(L"b", 2, L"z");        // key part of (1, y) changes
-  set->SetAsInteger(L"v", 4, 7);          // (1, 钢'筋)
-  ASSERT_EQ(set->DeleteRow(3), 1);        // (2, x)
+  set->SetAsInteger(L"v", 1, 5);    // (1, x)
+  set->SetAsString(L"b", 2, L"z");  // key part of (1, y) changes
+  set->SetAsInteger(L"v", 4, 7);    // (1, 钢'筋)
+  ASSERT_EQ(set->DeleteRow(3), 1);  // (2, x)
   ASSERT_EQ(set->DoSqlUpdate(), 1);
   EXPECT_EQ(db_.Scalar("select group_concat(a || b || v, ' ') from (select * from k order by a, b)"),
             "1x5 1z0 1钢'筋7");

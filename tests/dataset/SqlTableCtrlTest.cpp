@@ -47,8 +47,7 @@ TEST_F(SqlTableCtrl, BindsAndReadsEveryType) {
   insert->BindAsInterger(1, 3);
   EXPECT_EQ(insert->Update(), 1);
 
-  EXPECT_EQ(db_.Scalar("select typeof(d) || typeof(s) || typeof(b) || length(b) from t where id = 2"),
-            "nulltextblob0");
+  EXPECT_EQ(db_.Scalar("select typeof(d) || typeof(s) || typeof(b) || length(b) from t where id = 2"), "nulltextblob0");
   EXPECT_EQ(db_.Scalar("select typeof(i) || typeof(d) || typeof(s) || typeof(b) from t where id = 3"),
             "nullnullnullnull");
   // Text is stored as UTF-8.
@@ -99,7 +98,7 @@ TEST_F(SqlTableCtrl, BindsAndReadsEveryType) {
     EXPECT_EQ(d, 0);
   }
   EXPECT_EQ(select->TableNextRow(), 0);
-  EXPECT_EQ(select->TableNextRow(), 0);  // stays at the end, does not start over
+  EXPECT_EQ(select->TableNextRow(), 0);       // stays at the end, does not start over
   EXPECT_EQ(select->GetAsInterger(0, i), 0);  // no current row
 }
 

@@ -42,7 +42,8 @@ std::vector<std::vector<std::string>> TempDb::Query(const std::string& sql) cons
     std::vector<std::string> row;
     for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-      row.emplace_back(sqlite3_column_type(stmt, c) == SQLITE_NULL ? "NULL" : std::string(text, sqlite3_column_bytes(stmt, c)));
+      row.emplace_back(sqlite3_column_type(stmt, c) == SQLITE_NULL ? "NULL"
+                                                                   : std::string(text, sqlite3_column_bytes(stmt, c)));
     }
     rows.push_back(std::move(row));
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "CString.h"
+
 
 namespace {
 
@@ -28,6 +32,56 @@ TEST(CStringFormat, WideTextAndCStringArguments) {
   EXPECT_EQ(s, CString(L"梁=a%d|") + CString(L' ', 49) + L"x|");
   s.Format(L"%S", "narrow");
   EXPECT_EQ(s, L"narrow");
+}
+
+template <typename... Args>
+CString Fmt(const wchar_t* pattern, const Args&... args) {
+  CString s;
+  s.Format(pattern, args...);
+  return s;
+}
+
+TEST(CStringFormat, Conversions) {
+  const CString name(L"柱%d");
+  const struct {
+    CString got;
+    const wchar_t* expected;
+  } cases[] = {
+      {Fmt(L"%s", L"钢筋"), L"钢筋"},
+      {Fmt(L"%s|%s", name, CString(L"x")), L"柱%d|x"},  // a '%' inside an argument stays
+      {Fmt(L"%-5s|", L"ab"), L"ab   |"},
+      {Fmt(L"%.2s", L"abc"), L"ab"},
+      {Fmt(L"%5s", L"abcdefg"), L"abcdefg"},
+      {Fmt(L"%d|%d", -5, 0), L"-5|0"},
+      {Fmt(L"%04d", -5), L"-005"},
+      {Fmt(L"%+d", 5), L"+5"},
+      {Fmt(L"%u", -1), L"4294967295"},
+      {Fmt(L"%x|%X", 255, 255u), L"ff|FF"},
+      {Fmt(L"%ld|%I64d|%lld", 1L, 2LL, 3LL), L"1|2|3"},
+      {Fmt(L"%.3f", 1.0005), L"1.000"},  // binary 1.0005 is just below the half
+      {Fmt(L"%.3f", 2.5), L"2.500"},
+      {Fmt(L"%.1f", 0.05), L"0.1"},
+      {Fmt(L"%.1f", -0.04), L"-0.0"},
+      {Fmt(L"%.0f", 2.5), L"2"},
+      {Fmt(L"%f", 3), L"3.000000"},  // an int where a double is expected
+      {Fmt(L"%g", 0.0001), L"0.0001"},
+      {Fmt(L"%c%c", L'梁', 'a'), L"梁a"},
+      {Fmt(L"%S|%hs", "narrow", "h"), L"narrow|h"},
+      {Fmt(L"100%%"), L"100%"},
+      {Fmt(L"%*d|%.*f", 4, 7, 2, 1.0), L"   7|1.00"},
+      {Fmt(L"%q"), L"%q"},
+      {Fmt(L"tail %"), L"tail %"},
+      {Fmt(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
+      {Fmt(L"%d", static_cast<std::uint16_t>(65535)), L"65535"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+}
+
+TEST(CStringFormat, AppendFormat) {
+  CString s(L"a=");
+  s.AppendFormat(L"%d;", 1);
+  s.AppendFormat(L"%s", CString(L"b"));
+  EXPECT_EQ(s, L"a=1;b");
 }
 
 TEST(CStringFormat, MismatchedArgumentsDoNotCrash) {

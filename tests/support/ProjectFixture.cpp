@@ -59,6 +59,10 @@ void ProjectFixture::SetUp() {
 
 void ProjectFixture::TearDown() { CConnectManager::Release(); }
 
+CConnect_sqlite* ProjectFixture::Connection(CKtDataBase::DataBaseName kind) {
+  return CConnectManager::Instance()->GetConnectCtrl(kind);
+}
+
 CString ProjectFixture::ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t* fileName) {
   const CString path = folder_.File(fileName);
   CreateEmptyDatabase(path);
@@ -67,14 +71,14 @@ CString ProjectFixture::ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t
 }
 
 void ProjectFixture::CreateTable(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows) {
-  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
+  CConnect_sqlite* connection = Connection(kind);
   ASSERT_NE(connection, nullptr) << "database kind " << kind << " is not connected";
   ASSERT_TRUE(connection->DoCreateSQLTable(&declaredSchema)) << declaredSchema.GetTableName().ToUtf8();
   InsertRows(kind, declaredSchema, rows);
 }
 
 void ProjectFixture::InsertRows(CKtDataBase::DataBaseName kind, CSQLDataSet& declaredSchema, const Rows& rows) {
-  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
+  CConnect_sqlite* connection = Connection(kind);
   ASSERT_NE(connection, nullptr) << "database kind " << kind << " is not connected";
   std::wstring insert;
   ASSERT_TRUE(CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Insert, &declaredSchema, insert));

@@ -16,7 +16,12 @@
 //   }
 //
 // Values are bound as texts (SQLite's column affinity turns "12" into 12 in an
-// INTEGER column); a test that needs NULLs or blobs writes them itself.
+// INTEGER column); a test that needs NULLs or blobs writes them itself. The
+// helpers fail the test when a step fails; wrap a call in
+// ASSERT_NO_FATAL_FAILURE to stop the test there. A test may disconnect or
+// Release() itself: TearDown releases whatever is left. RawScalar reads what
+// was committed through a connection of its own. tests/core/AccessorTest.cpp
+// shows it all on the example tables.
 #pragma once
 
 #include <string>
@@ -27,6 +32,7 @@
 #include "CString.h"
 #include "KtDataBase.h"
 
+class CConnect_sqlite;
 class CSQLDataSet;
 
 namespace testsupport {
@@ -76,6 +82,9 @@ class ProjectFixture : public ::testing::Test {
 
   // Creates an empty database file in the folder and connects it as the kind.
   CString ConnectNew(CKtDataBase::DataBaseName kind, const wchar_t* fileName);
+
+  // The kind's connection; null when it is not connected.
+  static CConnect_sqlite* Connection(CKtDataBase::DataBaseName kind);
 
   const TempFolder& Folder() const { return folder_; }
   CString ProjectPath() const { return folder_.File(L"project.db"); }

@@ -23,17 +23,22 @@ int CProject_ProjectCodeTable::InitFieldStr() {
 // ---- CAccessProject_ProjectCodeTable
 
 namespace {
-using Field = CProject_ProjectCodeTable::CFieldInfo;
+using CodeField = CProject_ProjectCodeTable::CFieldInfo;
 const wchar_t kVersion[] = L"Version";
+
+// CachedSql asks for GetSql; this table names it GetSQL.
+struct CodeStatements {
+  static std::wstring GetSql(int n) { return CAccessProject_ProjectCodeTable::GetSQL(n); }
+};
 }  // namespace
 
-// Built after the column names above, in this one file, so their order is fixed.
-const int CAccessProject_ProjectCodeTable::SQLInfo::m_iSelectProjectVer_Sql = 1;
-const std::wstring CAccessProject_ProjectCodeTable::SQLInfo::m_strSelectProjectVer_Sql =
-    CAccessProject_ProjectCodeTable::GetSQL(m_iSelectProjectVer_Sql);
-const int CAccessProject_ProjectCodeTable::SQLInfo::m_iUpdateProjectVer_Sql = 2;
-const std::wstring CAccessProject_ProjectCodeTable::SQLInfo::m_strUpdateProjectVer_Sql =
-    CAccessProject_ProjectCodeTable::GetSQL(m_iUpdateProjectVer_Sql);
+const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strSelectProjectVer_Sql() {
+  return CachedSql<CodeStatements, 3>(m_iSelectProjectVer_Sql);
+}
+
+const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strUpdateProjectVer_Sql() {
+  return CachedSql<CodeStatements, 3>(m_iUpdateProjectVer_Sql);
+}
 
 CAccessProject_ProjectCodeTable::CAccessProject_ProjectCodeTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);
@@ -45,12 +50,12 @@ CAccessProject_ProjectCodeTable::~CAccessProject_ProjectCodeTable() = default;
 std::wstring CAccessProject_ProjectCodeTable::GetSQL(const int& n) {
   switch (n) {
     case 1:
-      return (CString(SQLConst::Select) + Field::parmvalue + SQLConst::From + Field::table_name + SQLConst::Where +
-              Field::parmname + L"=?")
+      return (CString(SQLConst::Select) + CodeField::parmvalue + SQLConst::From + CodeField::table_name +
+              SQLConst::Where + CodeField::parmname + L"=?")
           .str();
     case 2:
-      return (CString(SQLConst::Update) + Field::table_name + SQLConst::Set + Field::parmvalue + L"=?" +
-              SQLConst::Where + Field::parmname + L"=?")
+      return (CString(SQLConst::Update) + CodeField::table_name + SQLConst::Set + CodeField::parmvalue + L"=?" +
+              SQLConst::Where + CodeField::parmname + L"=?")
           .str();
     default:
       return std::wstring();
@@ -58,7 +63,7 @@ std::wstring CAccessProject_ProjectCodeTable::GetSQL(const int& n) {
 }
 
 int CAccessProject_ProjectCodeTable::GetProjectVersion(int& version) {
-  auto cursor = OpenCursor(SQLInfo::m_strSelectProjectVer_Sql);
+  auto cursor = OpenCursor(SQLInfo::m_strSelectProjectVer_Sql());
   if (!cursor) return 0;
   cursor->BindAsString(1, kVersion);
   if (!cursor->TableNextRow()) return 0;
@@ -67,7 +72,7 @@ int CAccessProject_ProjectCodeTable::GetProjectVersion(int& version) {
 }
 
 int CAccessProject_ProjectCodeTable::SetProjectVersion(int version) {
-  auto cursor = OpenCursor(SQLInfo::m_strUpdateProjectVer_Sql);
+  auto cursor = OpenCursor(SQLInfo::m_strUpdateProjectVer_Sql());
   if (!cursor) return 0;
   cursor->BindAsInterger(1, version);
   cursor->BindAsString(2, kVersion);

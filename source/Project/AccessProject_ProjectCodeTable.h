@@ -25,14 +25,15 @@ class CProject_ProjectCodeTable : public CSQLDataSet {
 
 class CAccessProject_ProjectCodeTable : public CKTVQAccessTable {
  public:
-  // The cached statements, published for the host.
+  // The cached statements, published for the host: each number beside its
+  // text, built once on first use.
   struct SQLInfo {
     // Select of the value by code name.
-    static const int m_iSelectProjectVer_Sql;
-    static const std::wstring m_strSelectProjectVer_Sql;
+    static constexpr int m_iSelectProjectVer_Sql = 1;
+    static const std::wstring& m_strSelectProjectVer_Sql();
     // Update of the value by code name.
-    static const int m_iUpdateProjectVer_Sql;
-    static const std::wstring m_strUpdateProjectVer_Sql;
+    static constexpr int m_iUpdateProjectVer_Sql = 2;
+    static const std::wstring& m_strUpdateProjectVer_Sql();
   };
 
   CAccessProject_ProjectCodeTable();

@@ -43,19 +43,19 @@ int CProject_ProjectInfoTable::InitFieldStr() {
 
 namespace {
 
-using Field = CProject_ProjectInfoTable::CFieldInfo;
+using InfoField = CProject_ProjectInfoTable::CFieldInfo;
 using Access = CAccessProject_ProjectInfoTable;
 
 const std::wstring& KeyReadSql() {
-  static const std::wstring sql = (CString(SQLConst::Select) + Field::parmvalue + SQLConst::From + Field::table_name +
-                                   SQLConst::Where + Field::parmname + L"=?")
+  static const std::wstring sql = (CString(SQLConst::Select) + InfoField::parmvalue + SQLConst::From + InfoField::table_name +
+                                   SQLConst::Where + InfoField::parmname + L"=?")
                                       .str();
   return sql;
 }
 
 const std::wstring& KeyWriteSql() {
-  static const std::wstring sql = (CString(SQLConst::Update) + Field::table_name + SQLConst::Set + Field::parmvalue +
-                                   L"=?" + SQLConst::Where + Field::parmname + L"=?")
+  static const std::wstring sql = (CString(SQLConst::Update) + InfoField::table_name + SQLConst::Set + InfoField::parmvalue +
+                                   L"=?" + SQLConst::Where + InfoField::parmname + L"=?")
                                       .str();
   return sql;
 }
@@ -182,10 +182,10 @@ int Pair(Access& access, CString& first, CString& second) {
   constexpr Shape shape = kSettings[s].shape;
   static_assert(shape == Shape::NamePair || shape == Shape::CheckPair || shape == Shape::ListPair,
                 "a pair read needs a pair setting");
-  const CString& firstColumn = shape == Shape::NamePair ? Field::disparmname : Field::parmvalue;
-  const CString& secondColumn = shape == Shape::NamePair   ? Field::parmvalue
-                                : shape == Shape::CheckPair ? Field::checkreg
-                                                            : Field::listdata;
+  const CString& firstColumn = shape == Shape::NamePair ? InfoField::disparmname : InfoField::parmvalue;
+  const CString& secondColumn = shape == Shape::NamePair   ? InfoField::parmvalue
+                                : shape == Shape::CheckPair ? InfoField::checkreg
+                                                            : InfoField::listdata;
   CKTSQLTableCtrl* raw = nullptr;
   if (!access.GetTableCtrl_ParmName(Key(s), raw)) return 0;
   const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
@@ -232,7 +232,7 @@ std::wstring CAccessProject_ProjectInfoTable::GetSQL(int n) {
     CProject_ProjectInfoTable schema;
     schema.InitFieldStr();
     CString where;
-    where.Format(L"%s=?", Field::parmname);
+    where.Format(L"%s=?", InfoField::parmname);
     schema.SetWhere(where);
     CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
   }
@@ -253,8 +253,8 @@ int CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValueList(const CString&
   if (!GetTableCtrl_ParmName(key, raw)) return 0;
   const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
   if (!cursor->TableNextRow()) return 0;
-  cursor->GetAsString(Field::parmvalue, value);
-  cursor->GetAsString(Field::listdata, list);
+  cursor->GetAsString(InfoField::parmvalue, value);
+  cursor->GetAsString(InfoField::listdata, list);
   return 1;
 }
 
@@ -279,7 +279,7 @@ CSQLDataSet* CAccessProject_ProjectInfoTable::GetDataSet() { return GetDataSetBy
 CSQLDataSet* CAccessProject_ProjectInfoTable::GetDataSet(const CUIntArray& parmTypes) {
   if (!m_pConnect) return nullptr;
   CString where;
-  where.Format(L"%s in (%s) %s%s;", Field::parmtype, GetIDArrStr(parmTypes), SQLConst::OrderBy, Field::id);
+  where.Format(L"%s in (%s) %s%s;", InfoField::parmtype, GetIDArrStr(parmTypes), SQLConst::OrderBy, InfoField::id);
   return GetDataSetBySelect<CProject_ProjectInfoTable>(where);
 }
 
@@ -440,10 +440,10 @@ int CAccessProject_ProjectInfoTable::SetUserValueOfQDDE(int qdMode, const CStrin
   if (!rows) return 0;
   // The first search sorts the set on the key; the later ones rely on it.
   const auto set = [&rows](Setting s, int resort, const CString& value, const CString* list) {
-    const int row = UIFunction::FindString_DataSet(rows.get(), Field::parmname, Key(s), resort);
+    const int row = UIFunction::FindString_DataSet(rows.get(), InfoField::parmname, Key(s), resort);
     if (row <= 0) return;
-    rows->SetAsString(Field::parmvalue, row, value);
-    if (list) rows->SetAsString(Field::listdata, row, *list);
+    rows->SetAsString(InfoField::parmvalue, row, value);
+    if (list) rows->SetAsString(InfoField::listdata, row, *list);
   };
   set(QDMode, 1, qdMode == 1 ? L"1" : L"0", nullptr);
   set(QDName, 0, qdBaseName, nullptr);

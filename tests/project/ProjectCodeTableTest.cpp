@@ -83,8 +83,8 @@ TEST_F(ProjectCodeTable, NothingToUpgrade) {
 }
 
 TEST_F(ProjectCodeTable, PublishedStatementsAreTheNumberedOnes) {
-  EXPECT_EQ(Access::SQLInfo::m_strSelectProjectVer_Sql, Access::GetSQL(Access::SQLInfo::m_iSelectProjectVer_Sql));
-  EXPECT_EQ(Access::SQLInfo::m_strUpdateProjectVer_Sql, Access::GetSQL(Access::SQLInfo::m_iUpdateProjectVer_Sql));
+  EXPECT_EQ(Access::SQLInfo::m_strSelectProjectVer_Sql(), Access::GetSQL(Access::SQLInfo::m_iSelectProjectVer_Sql));
+  EXPECT_EQ(Access::SQLInfo::m_strUpdateProjectVer_Sql(), Access::GetSQL(Access::SQLInfo::m_iUpdateProjectVer_Sql));
   EXPECT_TRUE(Access::GetSQL(0).empty());
   EXPECT_TRUE(Access::GetSQL(3).empty());
   CObject* created = RUNTIME_CLASS(CProject_ProjectCodeTable)->CreateObject();

@@ -15,7 +15,10 @@ void CConnectManager::Release() {
 }
 
 CConnectManager::~CConnectManager() {
-  for (auto& [kind, connection] : m_mapConnect) connection->DisconnectBase();
+  for (auto& [kind, connection] : m_mapConnect) {
+    connection->DisconnectBase();
+    connection.reset();
+  }
   m_mapConnect.clear();
 }
 

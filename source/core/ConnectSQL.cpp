@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "Connect_sqlite.h"
+#include "CSQLDataSet.h"
 #include "KTSQLTableCtrl.h"
 #include "SQLConst.h"
-#include "CSQLDataSet.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ CStringArray FieldNames(CSQLDataSet& dataSet) {
 // The column type a created table gives a field of the schema.
 const wchar_t* ColumnType(CSQLDataSet& dataSet, int field) {
   switch (dataSet.GetFieldDataType(field)) {
-    case 3:
+    case FieldType_Integer:
       return L"INTEGER";
-    case 6:
+    case FieldType_Double:
       return L"FLOAT";
-    case 1:
+    case FieldType_FixedText:  // the length is not written
       return L"TEXT";
-    case 15:
+    case FieldType_Text:
       return dataSet.IsUpdateAsBlobFiled(field) ? L"Blob" : L"TEXT";
     default:
       return L"Blob";

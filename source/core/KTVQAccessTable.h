@@ -5,7 +5,7 @@
 //
 // 1. Schema: a typed data set, `class CProject_XxxTable : public CSQLDataSet`
 //    (system tables derive CSysDataTable), DECLARE_DYNCREATE (DECLARE_DYNAMIC
-//    where the table Part says it is not creatable). Its constructor declares
+//    for the few tables that are not creatable by name). Its constructor declares
 //    nothing; `int InitFieldStr() override` declares, in this order: every
 //    column with AddField(name, type, length) (3 integer, 6 float, 1 text of
 //    length characters, 15 text or blob), the blob columns with
@@ -16,8 +16,8 @@
 //                          static const CString table_name;      // or in CTableData
 //                          static int id_Idx, name_Idx; };       // 0-based, -1 until set
 //      struct CTableData { static const int cur_version; };      // 1
-//    A column-index constant gets its value in one of three ways, as its table
-//    says: (1) counter at load: `int CFieldInfo::idx_step = -1;` then each
+//    A column-index constant gets its value in one of three ways, one per
+//    schema: (1) counter at load: `int CFieldInfo::idx_step = -1;` then each
 //    `const int CFieldInfo::id_Idx = ++idx_step;` in declaration order (one
 //    source file, so the order is fixed); (2) fixed values `= 0`, `= 1`, ...;
 //    (3) set in InitFieldStr after the fields: `id_Idx = GetFieldIndex(id);`.
@@ -48,7 +48,8 @@
 //    The table's own operations open a cursor with OpenCursor(text) (text
 //    completed with ktcommon::format first when it holds %d or %s), bind from
 //    1, then Update() or step with TableNextRow() and read columns from 0.
-//    Every operation tests the connection first and answers 0, null, -1 or
+//    Blob operations check a data set's class with KT_STORAGE_DATASET_CAST
+//    (StorageDataSetCast.h). Every operation tests the connection first and answers 0, null, -1 or
 //    empty text without it; values from outside are always bound, never
 //    spliced into the text.
 //

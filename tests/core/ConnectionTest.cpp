@@ -113,6 +113,20 @@ TEST_F(Connection, UseCountHeldByTheHost) {
   EXPECT_EQ(capture.diagnostics[1].level, 10000);
 }
 
+TEST_F(Connection, ReleaseClosesAndDeletesEachConnectionInKindOrder) {
+  Manager().GetConnectCtrl(Kind::DB_SysData)->AddUseCount();
+  Manager().GetConnectCtrl(Kind::DB_Project)->AddUseCount();
+  testsupport::SinkCapture capture;
+  CConnectManager::Release();
+  const std::wstring project = ProjectPath().str();
+  const std::wstring sys = SysDataPath().str();
+  ASSERT_EQ(capture.diagnostics.size(), 4u);
+  EXPECT_EQ(capture.diagnostics[0].message, L"CConnectBase::DisconnectBase:没有完全释放连接" + project);
+  EXPECT_EQ(capture.diagnostics[1].message, L"CConnectBase连接没有释放:" + project);
+  EXPECT_EQ(capture.diagnostics[2].message, L"CConnectBase::DisconnectBase:没有完全释放连接" + sys);
+  EXPECT_EQ(capture.diagnostics[3].message, L"CConnectBase连接没有释放:" + sys);
+}
+
 // Stands in for a connection so that the folder rule can be tried on any path.
 class PathOnly : public CConnectBase {
  public:

@@ -67,15 +67,14 @@ CAccessProject_ExampleTable::~CAccessProject_ExampleTable() = default;
 
 std::wstring CAccessProject_ExampleTable::GetSql(int n) {
   std::wstring sql;
-  CProject_ExampleTable schema;
-  schema.InitFieldStr();
   switch (n) {
     case 0:
-      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+    case 1: {
+      CProject_ExampleTable schema;
+      schema.InitFieldStr();
+      CConnect_sqlite::BuildSQL(n == 0 ? CKTSQLBaseCtrl::SQLType_Select : CKTSQLBaseCtrl::SQLType_Insert, &schema, sql);
       break;
-    case 1:
-      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Insert, &schema, sql);
-      break;
+    }
     case 2:
       sql = (CString(SQLConst::Update) + ExampleField::table_name + SQLConst::Set + ExampleField::name + L"=?" +
              SQLConst::Where + ExampleField::id + L"=?")

@@ -87,8 +87,7 @@ int CAccessProject_ProjectCodeTable::CheckNeedUpDateTableField(int& need) {
 // ---- CProjectCodeOpr
 
 int CProjectCodeOpr::GetProjectVersion(int& version) {
-  CAccessProject_ProjectCodeTable access;
-  return access.GetProjectVersion(version);
+  return CAccessProject_ProjectCodeTable().GetProjectVersion(version);
 }
 
 int CProjectCodeOpr::GetProjectVersion(CString& version) {
@@ -100,8 +99,7 @@ int CProjectCodeOpr::GetProjectVersion(CString& version) {
 }
 
 int CProjectCodeOpr::SetProjectVersion(int version) {
-  CAccessProject_ProjectCodeTable access;
-  return access.SetProjectVersion(version);
+  return CAccessProject_ProjectCodeTable().SetProjectVersion(version);
 }
 
 int CProjectCodeOpr::SetProjectVersion(const CString& version) { return SetProjectVersion(_wtoi(version)); }

@@ -47,15 +47,15 @@ using InfoField = CProject_ProjectInfoTable::CFieldInfo;
 using Access = CAccessProject_ProjectInfoTable;
 
 const std::wstring& KeyReadSql() {
-  static const std::wstring sql = (CString(SQLConst::Select) + InfoField::parmvalue + SQLConst::From + InfoField::table_name +
-                                   SQLConst::Where + InfoField::parmname + L"=?")
+  static const std::wstring sql = (CString(SQLConst::Select) + InfoField::parmvalue + SQLConst::From +
+                                   InfoField::table_name + SQLConst::Where + InfoField::parmname + L"=?")
                                       .str();
   return sql;
 }
 
 const std::wstring& KeyWriteSql() {
-  static const std::wstring sql = (CString(SQLConst::Update) + InfoField::table_name + SQLConst::Set + InfoField::parmvalue +
-                                   L"=?" + SQLConst::Where + InfoField::parmname + L"=?")
+  static const std::wstring sql = (CString(SQLConst::Update) + InfoField::table_name + SQLConst::Set +
+                                   InfoField::parmvalue + L"=?" + SQLConst::Where + InfoField::parmname + L"=?")
                                       .str();
   return sql;
 }
@@ -84,14 +84,15 @@ enum class Shape {
   Flag,       // parmvalue compared with the flag text
 };
 
+// clang-format off
 enum Setting : std::size_t {
   GCMC, BZRQ, ColorOfLockGj, InvisibleColumns, ColorOfAxis, CalRuleOfDE, CalRuleOfQD, QDName, DEName, CGSZ,
-  MCL, CCL, LDMCL, JCCL, NQZSCL, WQZSCL, ZMZSCL, TPZSCL, ZJCCL, ZMCL, DNQCL, WQCL, NQCL, SDCCL, ZDCCL, XDCCL,
-  MBLX, LGCL, TBHYQ, TRLB, KWTFS, WTFS, YTJL,
+  MCL, CCL, LDMCL, JCCL, NQZSCL, WQZSCL, ZMZSCL, TPZSCL, ZJCCL, ZMCL, DNQCL, WQCL, NQCL, SDCCL, ZDCCL, XDCCL, MBLX,
+  LGCL, TBHYQ, TRLB, KWTFS, WTFS, YTJL,
   Qbg, Zbg, Lbg, Bbg, Cd, Tj, Mj, Zl, DXSW, SWSJDPBG, ZRSJDPBG, LISTMODE, DXSWMode,
-  GJMode, QDMode, ZMFS, TJJZCG,
-  SettingCount
+  GJMode, QDMode, ZMFS, TJJZCG, SettingCount,
 };
+// clang-format on
 
 struct SettingSpec {
   Setting setting;
@@ -183,7 +184,7 @@ int Pair(Access& access, CString& first, CString& second) {
   static_assert(shape == Shape::NamePair || shape == Shape::CheckPair || shape == Shape::ListPair,
                 "a pair read needs a pair setting");
   const CString& firstColumn = shape == Shape::NamePair ? InfoField::disparmname : InfoField::parmvalue;
-  const CString& secondColumn = shape == Shape::NamePair   ? InfoField::parmvalue
+  const CString& secondColumn = shape == Shape::NamePair    ? InfoField::parmvalue
                                 : shape == Shape::CheckPair ? InfoField::checkreg
                                                             : InfoField::listdata;
   CKTSQLTableCtrl* raw = nullptr;
@@ -456,19 +457,12 @@ int CAccessProject_ProjectInfoTable::SetUserValueOfQDDE(int qdMode, const CStrin
 
 // ---- CProjectInfoOpr
 
-int CProjectInfoOpr::GetColorOfAxis(CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetColorOfAxis(value);
-}
+int CProjectInfoOpr::GetColorOfAxis(CString& value) { return CAccessProject_ProjectInfoTable().GetColorOfAxis(value); }
 
-CString CProjectInfoOpr::GetProjectName() {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetProjectName();
-}
+CString CProjectInfoOpr::GetProjectName() { return CAccessProject_ProjectInfoTable().GetProjectName(); }
 
 int CProjectInfoOpr::GetProjectZRDPG(double& elevation) {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetProjectZRDPG(elevation);
+  return CAccessProject_ProjectInfoTable().GetProjectZRDPG(elevation);
 }
 
 int CProjectInfoOpr::GetProjectDXSW(double& value) {
@@ -481,24 +475,14 @@ int CProjectInfoOpr::GetProjectDXSW(double& value) {
 }
 
 int CProjectInfoOpr::GetProjectSWSJDPBG(CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetProjectSWSJDPBG(value);
+  return CAccessProject_ProjectInfoTable().GetProjectSWSJDPBG(value);
 }
 
-int CProjectInfoOpr::GetProjectQDMode(int& mode) {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetProjectQDMode(mode);
-}
+int CProjectInfoOpr::GetProjectQDMode(int& mode) { return CAccessProject_ProjectInfoTable().GetProjectQDMode(mode); }
 
-void CProjectInfoOpr::SetProjectName(const CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  access.SetProjectName(value);
-}
+void CProjectInfoOpr::SetProjectName(const CString& value) { CAccessProject_ProjectInfoTable().SetProjectName(value); }
 
-void CProjectInfoOpr::SetProjecBZRQ(const CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  access.SetProjecBZRQ(value);
-}
+void CProjectInfoOpr::SetProjecBZRQ(const CString& value) { CAccessProject_ProjectInfoTable().SetProjecBZRQ(value); }
 
 int CProjectInfoOpr::GetGangJinMode() {
   CAccessProject_ProjectInfoTable access;
@@ -507,37 +491,20 @@ int CProjectInfoOpr::GetGangJinMode() {
   return mode;
 }
 
-int CProjectInfoOpr::GetZmfs() {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetZmfs();
-}
+int CProjectInfoOpr::GetZmfs() { return CAccessProject_ProjectInfoTable().GetZmfs(); }
 
-int CProjectInfoOpr::GetCgsz(CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetCgsz(value);
-}
+int CProjectInfoOpr::GetCgsz(CString& value) { return CAccessProject_ProjectInfoTable().GetCgsz(value); }
 
-int CProjectInfoOpr::GetTjjzcg() {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetTjjzcg();
-}
+int CProjectInfoOpr::GetTjjzcg() { return CAccessProject_ProjectInfoTable().GetTjjzcg(); }
 
-CString CProjectInfoOpr::GetColorOfLockGj() {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetColorOfLockGj();
-}
+CString CProjectInfoOpr::GetColorOfLockGj() { return CAccessProject_ProjectInfoTable().GetColorOfLockGj(); }
 
 void CProjectInfoOpr::SetColorOfLockGj(const CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  access.SetColorOfLockGj(value);
+  CAccessProject_ProjectInfoTable().SetColorOfLockGj(value);
 }
 
-CString CProjectInfoOpr::GetInvisibleColumns() {
-  CAccessProject_ProjectInfoTable access;
-  return access.GetInvisibleColumns();
-}
+CString CProjectInfoOpr::GetInvisibleColumns() { return CAccessProject_ProjectInfoTable().GetInvisibleColumns(); }
 
 void CProjectInfoOpr::SetInvisibleColumns(const CString& value) {
-  CAccessProject_ProjectInfoTable access;
-  access.SetInvisibleColumns(value);
+  CAccessProject_ProjectInfoTable().SetInvisibleColumns(value);
 }

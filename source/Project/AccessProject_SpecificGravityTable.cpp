@@ -156,8 +156,7 @@ float CProjectSpecificGravityOpr::GetSpecificGravity(int type, float diameter) {
 }
 
 CString CProjectSpecificGravityOpr::GetSpecificGravity(const CString& typeLetter, const CString& diameter) {
-  CAccessProject_SpecificGravityTable access;
-  return access.GetSpecificGravity(TypeOfLetter(typeLetter), TenthsOf(diameter));
+  return CAccessProject_SpecificGravityTable().GetSpecificGravity(TypeOfLetter(typeLetter), TenthsOf(diameter));
 }
 
 int CProjectSpecificGravityOpr::CheckDiameter(int type, const CString& diameter) {

@@ -25,8 +25,16 @@ std::vector<CString> Setting(int id, const CString& key, const CString& value, c
 class ProjectSettings : public testsupport::ProjectFixture {
  protected:
   void Create(const Rows& rows) { CreateTable<CProject_ProjectInfoTable>(CKtDataBase::DB_Project, rows); }
-  // One row holding the key.
-  void CreateOne(const CString& key, const CString& value) { Create({Setting(1, key, value)}); }
+  // One row per entry's key, its value the prefix and the key.
+  template <typename Entry, std::size_t N>
+  void CreateKeys(const Entry (&entries)[N], const CString& prefix) {
+    Rows rows;
+    int id = 1;
+    for (const Entry& entry : entries) rows.push_back(Setting(id++, CString(entry.key), prefix + CString(entry.key)));
+    Create(rows);
+  }
+  // Lets the next case of a loop create the table again.
+  void DropTable() { Connection(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo"); }
   std::string StoredValue(const std::string& key) const {
     return RawScalar(ProjectPath(), "select parmvalue from projectinfo where parmname='" + key + "'");
   }
@@ -56,10 +64,7 @@ const TextGetter kTextGetters[] = {
 };
 
 TEST_F(ProjectSettings, EveryTextGetterReadsItsOwnKey) {
-  Rows rows;
-  int id = 1;
-  for (const TextGetter& getter : kTextGetters) rows.push_back(Setting(id++, getter.key, CString(L"v-") + getter.key));
-  Create(rows);
+  CreateKeys(kTextGetters, L"v-");
   Access access;
   for (const TextGetter& getter : kTextGetters) {
     EXPECT_EQ((access.*getter.get)(), CString(L"v-") + getter.key) << CString(getter.key).ToUtf8();
@@ -87,17 +92,14 @@ const ValueGetter kValueGetters[] = {
 };
 
 TEST_F(ProjectSettings, EveryValueGetterReadsItsOwnKeyOrLeavesTheOutputAlone) {
-  Rows rows;
-  int id = 1;
-  for (const ValueGetter& getter : kValueGetters) rows.push_back(Setting(id++, getter.key, CString(L"v-") + getter.key));
-  Create(rows);
+  CreateKeys(kValueGetters, L"v-");
   Access access;
   for (const ValueGetter& getter : kValueGetters) {
     CString value;
     EXPECT_EQ((access.*getter.get)(value), 1);
     EXPECT_EQ(value, CString(L"v-") + getter.key);
   }
-  CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"delete from projectinfo");
+  Connection(CKtDataBase::DB_Project)->ExecuteSQL(L"delete from projectinfo");
   for (const ValueGetter& getter : kValueGetters) {
     CString value = L"untouched";
     EXPECT_EQ((access.*getter.get)(value), 0) << CString(getter.key).ToUtf8();
@@ -168,10 +170,7 @@ TEST_F(ProjectSettings, PairGettersGiveTheirTwoTextsInTheirOrder) {
 }
 
 TEST_F(ProjectSettings, PairSettersWriteTheValueOfTheirOwnKey) {
-  Rows rows;
-  int id = 1;
-  for (const PairSetting& pair : kPairs) rows.push_back(Setting(id++, pair.key, L"old"));
-  Create(rows);
+  CreateKeys(kPairs, L"old ");
   Access access;
   for (const PairSetting& pair : kPairs) {
     const CString key = pair.key;
@@ -202,10 +201,7 @@ TEST_F(ProjectSettings, VoidSettersWriteTheirOwnKey) {
       {"ColorOfAxis", &Access::SetColorOfAxis},  {"ColorOfLockGj", &Access::SetColorOfLockGj},
       {"InvisibleColumns", &Access::SetInvisibleColumns},
   };
-  Rows rows;
-  int id = 1;
-  for (const VoidSetter& setter : setters) rows.push_back(Setting(id++, CString(setter.key), L"old"));
-  Create(rows);
+  CreateKeys(setters, L"old ");
   Access access;
   for (const VoidSetter& setter : setters) {
     (access.*setter.set)(CString(L"new '") + CString(setter.key));
@@ -240,7 +236,7 @@ TEST_F(ProjectSettings, RebarModeIsElevenGOnlyForExactlyOne) {
     EXPECT_EQ(access.GetProject_GangJinMode(mode), c.result);
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(CProjectInfoOpr::GetGangJinMode(), c.facade);
-    CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo");
+    DropTable();
   }
 }
 
@@ -259,7 +255,7 @@ TEST_F(ProjectSettings, BillModeIsOneUnlessExactlyZero) {
     int mode = 7;
     EXPECT_EQ(CProjectInfoOpr::GetProjectQDMode(mode), c.result);
     EXPECT_EQ(mode, c.mode);
-    CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo");
+    DropTable();
   }
 }
 
@@ -278,7 +274,7 @@ TEST_F(ProjectSettings, FlagsAreSetOnlyByTheirExactText) {
     Create(c.stored.present ? Rows{Setting(1, c.key, c.stored.value)} : Rows{});
     const int got = CString(c.key) == L"ZMFS" ? CProjectInfoOpr::GetZmfs() : CProjectInfoOpr::GetTjjzcg();
     EXPECT_EQ(got, c.expected);
-    CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo");
+    DropTable();
   }
 }
 
@@ -305,7 +301,7 @@ TEST_F(ProjectSettings, ElevationsReadTheLeadingNumber) {
     double dxsw = 99;
     EXPECT_EQ(CProjectInfoOpr::GetProjectDXSW(dxsw), 1);
     EXPECT_DOUBLE_EQ(dxsw, c.dxsw);
-    CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo");
+    DropTable();
   }
 }
 
@@ -365,13 +361,13 @@ TEST_F(ProjectSettings, UserBillAndQuotaSettingsWriteTheRowsThatExist) {
     EXPECT_EQ(StoredValue("CalRuleOfDE"), "it's rule");
     EXPECT_EQ(StoredList("CalRuleOfDE"), "new quota rules");
     EXPECT_EQ(RawScalar(ProjectPath(), "select count(*) from projectinfo"), c.withQdMode ? "5" : "4");
-    CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(L"drop table projectinfo");
+    DropTable();
   }
 }
 
 TEST_F(ProjectSettings, UserBillAndQuotaSettingsFailWhenNothingCouldBeStored) {
   Create(BillRows(true, true));
-  ASSERT_TRUE(CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(
+  ASSERT_TRUE(Connection(CKtDataBase::DB_Project)->ExecuteSQL(
       L"create trigger readonly before update on projectinfo begin select raise(abort, 'read only'); end"));
   Access access;
   EXPECT_EQ(access.SetUserValueOfQDDE(1, L"a", L"b", L"c", L"d", L"e", L"f", L"g"), 0);

@@ -94,14 +94,14 @@ enum Setting : std::size_t {
 };
 // clang-format on
 
-struct SettingSpec {
+struct SettingRow {
   Setting setting;
   const wchar_t* key;
   Shape shape;
   const wchar_t* flagText;  // Flag: the one text that sets the flag
 };
 
-constexpr SettingSpec kSettings[] = {
+constexpr SettingRow kSettings[] = {
     {GCMC, L"GCMC", Shape::Value, nullptr},
     {BZRQ, L"BZRQ", Shape::Value, nullptr},
     {ColorOfLockGj, L"ColorOfLockGj", Shape::Value, nullptr},

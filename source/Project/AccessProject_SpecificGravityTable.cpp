@@ -1,0 +1,178 @@
+#include "AccessProject_SpecificGravityTable.h"
+
+#include <memory>
+
+#include "SQLConst.h"
+#include "WinCrt.h"
+#include "ktcommon.h"
+
+// ---- CProject_SpecificGravityTable
+
+IMPLEMENT_DYNCREATE(CProject_SpecificGravityTable, CSQLDataSet)
+
+const CString CProject_SpecificGravityTable::CFieldInfo::id = L"id";
+const CString CProject_SpecificGravityTable::CFieldInfo::xh = L"xh";
+const CString CProject_SpecificGravityTable::CFieldInfo::gjlx = L"gjlx";
+const CString CProject_SpecificGravityTable::CFieldInfo::diameter = L"diameter";
+const CString CProject_SpecificGravityTable::CFieldInfo::sg = L"sg";
+const CString CProject_SpecificGravityTable::CTableData::table_name = L"specificgravity";
+const int CProject_SpecificGravityTable::CTableData::cur_version = 1;
+
+int CProject_SpecificGravityTable::InitFieldStr() {
+  AddField(CFieldInfo::id, FieldType_Integer, 0);
+  AddField(CFieldInfo::xh, FieldType_Integer, 0);
+  AddField(CFieldInfo::gjlx, FieldType_Integer, 0);
+  AddField(CFieldInfo::diameter, FieldType_Integer, 0);
+  AddField(CFieldInfo::sg, FieldType_Text, 0);
+  SetFieldPK(GetColNum(CFieldInfo::id), 1);
+  SetTableName(CTableData::table_name);
+  return GetFieldCount();
+}
+
+// ---- CAccessProject_SpecificGravityTable
+
+namespace {
+
+using WeightField = CProject_SpecificGravityTable::CFieldInfo;
+using WeightTable = CProject_SpecificGravityTable::CTableData;
+
+const std::wstring& WeightSql(int n) {
+  return CachedSql<CAccessProject_SpecificGravityTable, CAccessProject_SpecificGravityTable::kSqlCount>(n);
+}
+
+// Each diameter once, from the row with the largest id among its rows.
+const std::wstring& DiameterListSql() {
+  static const std::wstring sql =
+      (CString(L"select ") + WeightField::diameter + SQLConst::From + WeightTable::table_name + SQLConst::Where +
+       WeightField::id + SQLConst::In + L"( select max(" + WeightField::id + L")" + SQLConst::From +
+       WeightTable::table_name + SQLConst::GroupBy + WeightField::diameter + L" )" + SQLConst::OrderBy +
+       WeightField::diameter + L" ; ")
+          .str();
+  return sql;
+}
+
+// Millimetres to tenths, truncated toward zero: "6.55" and "6.59" are 65.
+int TenthsOf(const CString& millimetres) { return static_cast<int>(_wtof(millimetres) * 10.0); }
+
+// Tenths to millimetres with at most one decimal: 65 is "6.5", 100 is "10".
+CString MillimetresOf(UINT tenths) {
+  if (tenths % 10 == 0) return CString(ktcommon::CStr(static_cast<int>(tenths / 10)));
+  return CString(ktcommon::SimpleStr(tenths / 10.0, 1));
+}
+
+int TypeOfLetter(const CString& letter) {
+  if (letter == L"F") return 6;
+  if (letter == L"G") return 5;
+  return 1;
+}
+
+}  // namespace
+
+CAccessProject_SpecificGravityTable::CAccessProject_SpecificGravityTable() {
+  m_pConnect = Connection(CKtDataBase::DB_Project);
+  TryUpdateTableField();
+}
+
+CAccessProject_SpecificGravityTable::~CAccessProject_SpecificGravityTable() = default;
+
+std::wstring CAccessProject_SpecificGravityTable::GetSql(int n) {
+  std::wstring sql;
+  switch (n) {
+    case 0: {
+      CProject_SpecificGravityTable schema;
+      schema.InitFieldStr();
+      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+      break;
+    }
+    case 1:
+      sql = (CString(SQLConst::Select) + WeightField::sg + SQLConst::From + WeightTable::table_name + SQLConst::Where +
+             WeightField::gjlx + L"=?" + SQLConst::And + WeightField::diameter + L"=?" + SQLConst::Semicolon)
+                .str();
+      break;
+    default:
+      break;
+  }
+  return sql;
+}
+
+NDataModelDataSet* CAccessProject_SpecificGravityTable::GetDataSet() {
+  return GetDataSetByCursor<CProject_SpecificGravityTable>(WeightSql(0), false);
+}
+
+CString CAccessProject_SpecificGravityTable::GetSpecificGravity(int type, int diameter) {
+  auto cursor = OpenCursor(WeightSql(1));
+  if (!cursor) return CString();
+  cursor->BindAsInterger(1, type);
+  cursor->BindAsInterger(2, diameter);
+  CString weight = L"0";
+  if (cursor->TableNextRow()) cursor->GetAsString(0, weight);
+  return weight;
+}
+
+void CAccessProject_SpecificGravityTable::GetDiaArr(CUIntArray& diameters) {
+  auto cursor = OpenCursor(DiameterListSql());
+  if (!cursor) return;
+  while (cursor->TableNextRow()) {
+    int diameter = 0;
+    cursor->GetAsInterger(0, diameter);
+    diameters.Add(static_cast<UINT>(diameter));
+  }
+}
+
+int CAccessProject_SpecificGravityTable::FindDiameter(const CString& diameter, CUIntArray& diameters) {
+  GetDiaArr(diameters);
+  const UINT tenths = static_cast<UINT>(TenthsOf(diameter));
+  for (INT_PTR i = 0; i < diameters.GetSize(); ++i) {
+    if (diameters[i] == tenths) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+CString CAccessProject_SpecificGravityTable::GetAfterDiameter(const CString& diameter) {
+  CUIntArray diameters;
+  const int position = FindDiameter(diameter, diameters);
+  if (position < 0 || position + 1 >= diameters.GetSize()) return CString();
+  return MillimetresOf(diameters[position + 1]);
+}
+
+CString CAccessProject_SpecificGravityTable::GetBeforDiameter(const CString& diameter) {
+  CUIntArray diameters;
+  const int position = FindDiameter(diameter, diameters);
+  if (position <= 0) return CString();
+  return MillimetresOf(diameters[position - 1]);
+}
+
+int CAccessProject_SpecificGravityTable::JugeDiameter(const CString& diameter) {
+  CUIntArray diameters;
+  return FindDiameter(diameter, diameters) >= 0 ? 1 : 0;
+}
+
+// ---- CProjectSpecificGravityOpr
+
+float CProjectSpecificGravityOpr::GetSpecificGravity(int type, float diameter) {
+  CAccessProject_SpecificGravityTable access;
+  const int tenths = static_cast<int>(diameter * 10.0f);
+  return static_cast<float>(_wtof(access.GetSpecificGravity(type, tenths)));
+}
+
+CString CProjectSpecificGravityOpr::GetSpecificGravity(const CString& typeLetter, const CString& diameter) {
+  return CAccessProject_SpecificGravityTable().GetSpecificGravity(TypeOfLetter(typeLetter), TenthsOf(diameter));
+}
+
+int CProjectSpecificGravityOpr::CheckDiameter(int type, const CString& diameter) {
+  CAccessProject_SpecificGravityTable access;
+  const CString weight = access.GetSpecificGravity(type, TenthsOf(diameter));
+  return !weight.IsEmpty() && weight != L"0" ? 1 : 0;
+}
+
+int CProjectSpecificGravityOpr::CheckDiameter(CString typeLetter, const CString& diameter) {
+  return CheckDiameter(TypeOfLetter(typeLetter), diameter);
+}
+
+int CProjectSpecificGravityOpr::CheckDiameter(const CStringArray& typeLetters, const CStringArray& diameters) {
+  if (typeLetters.GetSize() != diameters.GetSize()) return 0;
+  for (INT_PTR i = 0; i < typeLetters.GetSize(); ++i) {
+    if (!CheckDiameter(typeLetters[i], diameters[i])) return 0;
+  }
+  return 1;
+}

@@ -50,12 +50,7 @@ using FolderField = CProject_ComFolderTable::CFieldInfo;
 // Folder ids below this are never handed out.
 constexpr int kFolderIdFloor = 100;
 
-// This table names its statement builder GetSQL; CachedSql asks for GetSql.
-struct FolderStatements {
-  static std::wstring GetSql(int n) { return CAccessProject_ComFolderTable::GetSQL(n); }
-};
-
-const std::wstring& FolderSql(int n) { return CachedSql<FolderStatements, CAccessProject_ComFolderTable::kSqlCount>(n); }
+const std::wstring& FolderSql(int n) { return CachedSql<CAccessProject_ComFolderTable, CAccessProject_ComFolderTable::kSqlCount>(n); }
 
 // The last stored row of each folder id: one row per folder whatever the floors.
 const CString& LastRowPerFolderSql() {

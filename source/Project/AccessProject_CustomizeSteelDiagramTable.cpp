@@ -47,12 +47,7 @@ using Access = CAccessProject_CustomizeSteelDiagramTable;
 // Height of the diagrams that InsertRows adds.
 constexpr int kInsertedHeight = 60;
 
-// This table names its statement builder GetSQL; CachedSql asks for GetSql.
-struct SteelStatements {
-  static std::wstring GetSql(int n) { return Access::GetSQL(n); }
-};
-
-const std::wstring& SteelSql(int n) { return CachedSql<SteelStatements, Access::kSqlCount>(n); }
+const std::wstring& SteelSql(int n) { return CachedSql<Access, Access::kSqlCount>(n); }
 
 const CString& DeleteByIdSql() {
   static const CString sql =

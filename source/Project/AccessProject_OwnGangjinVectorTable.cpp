@@ -29,12 +29,7 @@ namespace {
 using VectorField = CProject_OwnGangjinVectorTable::CFieldInfo;
 using Access = CAccessProject_OwnGangjinVectorTable;
 
-// This table names its statement builder GetSQL; CachedSql asks for GetSql.
-struct VectorStatements {
-  static std::wstring GetSql(int n) { return Access::GetSQL(n); }
-};
-
-const std::wstring& VectorSql(int n) { return CachedSql<VectorStatements, Access::kSqlCount>(n); }
+const std::wstring& VectorSql(int n) { return CachedSql<Access, Access::kSqlCount>(n); }
 }  // namespace
 
 const std::wstring& Access::SQLInfo::m_strSelectOwnGangJin_Sql() { return VectorSql(m_iSelectOwnGangJin_Sql); }

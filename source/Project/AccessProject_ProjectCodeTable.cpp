@@ -26,18 +26,14 @@ namespace {
 using CodeField = CProject_ProjectCodeTable::CFieldInfo;
 const wchar_t kVersion[] = L"Version";
 
-// CachedSql asks for GetSql; this table names it GetSQL.
-struct CodeStatements {
-  static std::wstring GetSql(int n) { return CAccessProject_ProjectCodeTable::GetSQL(n); }
-};
 }  // namespace
 
 const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strSelectProjectVer_Sql() {
-  return CachedSql<CodeStatements, 3>(m_iSelectProjectVer_Sql);
+  return CachedSql<CAccessProject_ProjectCodeTable, 3>(m_iSelectProjectVer_Sql);
 }
 
 const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strUpdateProjectVer_Sql() {
-  return CachedSql<CodeStatements, 3>(m_iUpdateProjectVer_Sql);
+  return CachedSql<CAccessProject_ProjectCodeTable, 3>(m_iUpdateProjectVer_Sql);
 }
 
 CAccessProject_ProjectCodeTable::CAccessProject_ProjectCodeTable() {

@@ -60,6 +60,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Connect_sqlite.h"
 #include "KTSQLTableCtrl.h"
@@ -106,13 +107,27 @@ class CKTVQAccessTable {
   CConnect_sqlite* m_pConnect = nullptr;
 };
 
-// The statement texts of an accessor, built once from Access::GetSql on first
-// use; n must be below Count.
+namespace accessor_detail {
+// Some tables name their statement builder GetSQL; either name is accepted.
+template <typename Access, typename = void>
+struct HasGetSql : std::false_type {};
+template <typename Access>
+struct HasGetSql<Access, std::void_t<decltype(Access::GetSql(0))>> : std::true_type {};
+
+template <typename Access>
+std::wstring StatementText(int n) {
+  if constexpr (HasGetSql<Access>::value) return Access::GetSql(n);
+  else return Access::GetSQL(n);
+}
+}  // namespace accessor_detail
+
+// The statement texts of an accessor, built once from Access::GetSql (or
+// GetSQL) on first use; n must be below Count.
 template <typename Access, int Count>
 const std::wstring& CachedSql(int n) {
   static const std::array<std::wstring, Count> texts = [] {
     std::array<std::wstring, Count> built;
-    for (int i = 0; i < Count; ++i) built[static_cast<std::size_t>(i)] = Access::GetSql(i);
+    for (int i = 0; i < Count; ++i) built[static_cast<std::size_t>(i)] = accessor_detail::StatementText<Access>(i);
     return built;
   }();
   return texts.at(static_cast<std::size_t>(n));

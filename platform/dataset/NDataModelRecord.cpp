@@ -10,6 +10,8 @@
 
 // ---- NDataCell
 
+static_assert(sizeof(NDataCell) == 24, "a cell stays three words");
+
 void NDataCell::Release() noexcept {
   if ((kind_ == Text || kind_ == Blob) && size_ > kInline) delete[] p_;
   kind_ = Null;

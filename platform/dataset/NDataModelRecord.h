@@ -3,7 +3,8 @@
 // A cell keeps what was stored in it: an integer, a double, text (kept as
 // UTF-8, the form SQLite hands it over in), bytes, or nothing. Reading it as
 // another kind converts on the way out, never in place. Texts and byte runs
-// of up to 8 bytes live inside the cell, longer ones in one heap block.
+// of up to 16 bytes (most names and codes) live inside the cell, longer ones
+// in one heap block.
 #pragma once
 
 #include <cstddef>
@@ -64,7 +65,7 @@ class NDataCell {
 
  private:
   friend class NDataModelRecord;
-  static constexpr std::uint32_t kInline = 8;
+  static constexpr std::uint32_t kInline = 16;
   void Release() noexcept;
   void SetBytes(Kind kind, const void* bytes, std::size_t length);
 

@@ -12,13 +12,6 @@
 
 static_assert(sizeof(NDataCell) == 24, "a cell stays three words");
 
-void NDataCell::Release() noexcept {
-  if ((kind_ == Text || kind_ == Blob) && size_ > kInline) delete[] p_;
-  kind_ = Null;
-  size_ = 0;
-  i_ = 0;
-}
-
 void NDataCell::SetBytes(Kind kind, const void* bytes, std::size_t length) {
   // Cells keep at most 4 GiB; a data set never holds more in one value.
   if (length > std::numeric_limits<std::uint32_t>::max()) length = std::numeric_limits<std::uint32_t>::max();

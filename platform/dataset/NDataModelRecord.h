@@ -66,7 +66,12 @@ class NDataCell {
  private:
   friend class NDataModelRecord;
   static constexpr std::uint32_t kInline = 16;
-  void Release() noexcept;
+  void Release() noexcept {
+    if ((kind_ == Text || kind_ == Blob) && size_ > kInline) delete[] p_;
+    kind_ = Null;
+    size_ = 0;
+    i_ = 0;
+  }
   void SetBytes(Kind kind, const void* bytes, std::size_t length);
 
   Kind kind_;

@@ -2,6 +2,7 @@
 // each beside a raw sqlite3 loop doing the same work in the same run. The
 // counter "ratio" is data-set time over raw time.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -123,7 +124,17 @@ class Fixture {
   CKTSQLBaseCtrl handle_;
 };
 
+// Freed memory stays in the heap instead of going back to the system to be
+// faulted in again: otherwise each side's figure depends on what the other
+// side's frees left behind (a heap full of small free blocks is reused, one
+// large free block at the top is returned).
+bool KeepFreedMemory() {
+  return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
+}
+
 Fixture& Shared() {
+  static const bool kept = KeepFreedMemory();
+  if (!kept) std::abort();
   static Fixture fixture;
   return fixture;
 }

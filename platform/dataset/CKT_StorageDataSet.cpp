@@ -179,7 +179,7 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
   for (std::uint32_t r = 0; r < rowCount; ++r) {
     std::uint8_t rowFlags;
     if (!in.Int(rowFlags) || rowFlags != 0) return 0;
-    auto record = std::make_unique<NDataModelRecord>(static_cast<int>(fieldCount));
+    auto record = NewStoredRow(static_cast<int>(fieldCount));
     SetLoadedStatus(*record, NDataRowStatus::Unchanged);
     for (std::uint32_t f = 0; f < fieldCount; ++f) {
       std::uint8_t kind;

@@ -40,7 +40,7 @@ NDataModelRecord* NDataModelDataSet::WritableRow(int row, int buffer) {
   if (!Row(row, buffer)) return nullptr;
   NDataModelRecord*& slot = Buffer(buffer)[static_cast<std::size_t>(row) - 1];
   if (slot->refs_ > 1) {
-    auto* copy = new NDataModelRecord(*slot);
+    auto* copy = NDataModelRecord::Copy(*slot);
     copy->creator_ = this;
     Hold(copy);
     Drop(slot);
@@ -79,7 +79,7 @@ int NDataModelDataSet::InsertRow(int beforeRow) {
   const int count = GetRowCount();
   if (beforeRow < 0 || beforeRow > count + 1) return 0;
   const int at = beforeRow == 0 ? count : beforeRow - 1;
-  auto* record = new NDataModelRecord(GetFieldCount());
+  auto* record = NDataModelRecord::Make(GetFieldCount());
   record->creator_ = this;
   Hold(record);
   primary_.insert(primary_.begin() + at, record);
@@ -230,7 +230,7 @@ void NDataModelDataSet::AcceptChanges() {
 NDataModelRecord* NDataModelDataSet::CloneRecord(int row, int buffer) const {
   const NDataModelRecord* r = Row(row, buffer);
   if (!r) return nullptr;
-  auto* copy = new NDataModelRecord(*r);
+  auto* copy = NDataModelRecord::Copy(*r);
   copy->ClearChanges();
   copy->status_ = NDataRowStatus::New;
   return copy;
@@ -238,7 +238,7 @@ NDataModelRecord* NDataModelDataSet::CloneRecord(int row, int buffer) const {
 
 int NDataModelDataSet::AddRecord(NDataModelRecord* record) {
   if (!record) return 0;
-  if (record->refs_ > 0) record = new NDataModelRecord(*record);
+  if (record->refs_ > 0) record = NDataModelRecord::Copy(*record);
   record->ClearChanges();
   record->status_ = NDataRowStatus::New;
   record->creator_ = this;
@@ -260,8 +260,8 @@ int NDataModelDataSet::RowsCopy(int start, int end, int buffer, NDataModelDataSe
   copies.reserve(static_cast<std::size_t>(end - start + 1));
   for (int row = start; row <= end; ++row) {
     const NDataModelRecord* from = (*source)[static_cast<std::size_t>(row) - 1];
-    auto* copy = new NDataModelRecord(fields);
-    const int shared = std::min(fields, from->count_);
+    auto* copy = NDataModelRecord::Make(fields);
+    const int shared = std::min(fields, from->GetFieldCount());
     for (int f = 0; f < shared; ++f) copy->cells_[f] = from->cells_[f];
     copy->status_ = targetBuffer == NDataBuffer_Delete ? NDataRowStatus::Unchanged : NDataRowStatus::New;
     copy->creator_ = target;
@@ -285,7 +285,7 @@ long NDataModelDataSet::GetRowBufferSize() const {
 void NDataModelDataSet::ReserveRows(std::size_t rows) { primary_.reserve(primary_.size() + rows); }
 
 NDataModelRecord& NDataModelDataSet::AppendLoadedRow() {
-  auto* record = new NDataModelRecord(GetFieldCount());
+  auto* record = NDataModelRecord::Make(GetFieldCount());
   record->status_ = NDataRowStatus::Unchanged;
   record->creator_ = this;
   Hold(record);
@@ -318,7 +318,7 @@ void NDataModelDataSet::CommitLoaded(LoadedData& loaded, int flag) {
   bool same = target.size() == static_cast<std::size_t>(fields);
   for (std::size_t c = 0; same && c < target.size(); ++c) same = target[c] == static_cast<int>(c);
   auto take = [&](std::unique_ptr<NDataModelRecord>& stored, RowList& into) {
-    if (same && stored->count_ == fields) {
+    if (same && stored->GetFieldCount() == fields) {
       NDataModelRecord* record = stored.release();
       if (record->status_ == NDataRowStatus::Modified) {
         record->status_ = NDataRowStatus::Unchanged;
@@ -329,8 +329,8 @@ void NDataModelDataSet::CommitLoaded(LoadedData& loaded, int flag) {
       into.push_back(record);
       return;
     }
-    auto* record = new NDataModelRecord(fields);
-    for (std::size_t c = 0; c < target.size() && static_cast<int>(c) < stored->count_; ++c)
+    auto* record = NDataModelRecord::Make(fields);
+    for (std::size_t c = 0; c < target.size() && static_cast<int>(c) < stored->GetFieldCount(); ++c)
       if (target[c] >= 0) record->cells_[target[c]] = std::move(stored->cells_[c]);
     record->status_ = stored->status_;
     // Originals are not stored: a modified row counts every cell as changed.

@@ -202,6 +202,10 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   // without fields takes the stored ones and the table name); flag 0 replaces
   // the rows, nonzero appends.
   void CommitLoaded(LoadedData& loaded, int flag);
+  // A row of null cells for LoadedData, its cells in the record's block.
+  static std::unique_ptr<NDataModelRecord> NewStoredRow(int fieldCount) {
+    return std::unique_ptr<NDataModelRecord>(NDataModelRecord::Make(fieldCount));
+  }
   static void SetLoadedStatus(NDataModelRecord& record, NDataRowStatus status);
 
  private:

@@ -3,18 +3,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "NDataText.h"
 
 // ---- NDataCell
 
-void NDataCell::Release() noexcept {
-  if ((kind_ == Text || kind_ == Blob) && size_ > kInline) delete[] p_;
-  kind_ = Null;
-  size_ = 0;
-  i_ = 0;
-}
+static_assert(sizeof(NDataCell) == 24, "a cell stays three words");
 
 void NDataCell::SetBytes(Kind kind, const void* bytes, std::size_t length) {
   // Cells keep at most 4 GiB; a data set never holds more in one value.
@@ -158,18 +154,76 @@ void NDataCell::CopyRaw(BYTE* out) const {
 
 // ---- NDataModelRecord
 
-NDataModelRecord::NDataModelRecord(int fieldCount)
-    : count_(fieldCount > 0 ? fieldCount : 0), cells_(count_ ? new NDataCell[count_] : nullptr) {}
+namespace {
+int FieldsOf(int fieldCount) { return fieldCount > 0 ? fieldCount : 0; }
+}  // namespace
 
-NDataModelRecord::NDataModelRecord(const NDataModelRecord& other)
-    : status_(other.status_), count_(other.count_), cells_(count_ ? new NDataCell[count_] : nullptr) {
+NDataModelRecord::Cells::Cells(NDataCell* inBlock, int count) noexcept : data_(inBlock), count_(count) {
+  std::uninitialized_default_construct_n(data_, count_);
+}
+
+NDataModelRecord::Cells::Cells(int count)
+    : data_(nullptr), count_(count), heap_(count ? new NDataCell[static_cast<std::size_t>(count)] : nullptr) {
+  data_ = heap_.get();
+}
+
+NDataModelRecord::Cells::~Cells() {
+  if (!heap_) std::destroy_n(data_, count_);
+}
+
+void NDataModelRecord::Cells::Grow(int count) {
+  std::unique_ptr<NDataCell[]> cells(new NDataCell[static_cast<std::size_t>(count)]);
   for (int f = 0; f < count_; ++f) {
+    const std::uint8_t changed = data_[f].changed_;
+    cells[f] = std::move(data_[f]);
+    cells[f].changed_ = changed;
+  }
+  // The block's cells are empty now; destroy them (the block itself stays
+  // with the record).
+  if (!heap_) std::destroy_n(data_, count_);
+  heap_ = std::move(cells);
+  data_ = heap_.get();
+  count_ = count;
+}
+
+static_assert(sizeof(NDataModelRecord) % alignof(NDataCell) == 0, "cells follow the record unpadded");
+
+void* NDataModelRecord::operator new(std::size_t size, InBlock cells) {
+  return ::operator new(size + sizeof(NDataCell) * static_cast<std::size_t>(FieldsOf(cells.fieldCount)));
+}
+
+void NDataModelRecord::operator delete(void* block, InBlock) noexcept { ::operator delete(block); }
+
+NDataModelRecord::NDataModelRecord(int fieldCount) : cells_(FieldsOf(fieldCount)) {}
+
+NDataModelRecord::NDataModelRecord(InBlock, int fieldCount) : cells_(BlockCells(), FieldsOf(fieldCount)) {}
+
+NDataModelRecord::NDataModelRecord(const NDataModelRecord& other) : cells_(other.GetFieldCount()) { CopyFrom(other); }
+
+NDataModelRecord::NDataModelRecord(InBlock, const NDataModelRecord& other)
+    : cells_(BlockCells(), other.GetFieldCount()) {
+  CopyFrom(other);
+}
+
+NDataModelRecord* NDataModelRecord::Make(int fieldCount) {
+  return new (InBlock{fieldCount}) NDataModelRecord(InBlock{fieldCount}, fieldCount);
+}
+
+NDataModelRecord* NDataModelRecord::Copy(const NDataModelRecord& other) {
+  const InBlock cells{other.GetFieldCount()};
+  return new (cells) NDataModelRecord(cells, other);
+}
+
+void NDataModelRecord::CopyFrom(const NDataModelRecord& other) {
+  status_ = other.status_;
+  const int count = cells_.Count();
+  for (int f = 0; f < count; ++f) {
     cells_[f] = other.cells_[f];
     cells_[f].changed_ = other.cells_[f].changed_;
   }
   if (other.originals_) {
-    originals_.reset(new NDataCell[count_]);
-    for (int f = 0; f < count_; ++f) originals_[f] = other.originals_[f];
+    originals_.reset(new NDataCell[static_cast<std::size_t>(count)]);
+    for (int f = 0; f < count; ++f) originals_[f] = other.originals_[f];
   }
 }
 
@@ -185,24 +239,18 @@ const NDataCell& NDataModelRecord::GetOriginalCell(int field) const {
 }
 
 void NDataModelRecord::Resize(int fieldCount) {
-  if (fieldCount <= count_) return;
-  std::unique_ptr<NDataCell[]> cells(new NDataCell[fieldCount]);
-  for (int f = 0; f < count_; ++f) {
-    const std::uint8_t changed = cells_[f].changed_;
-    cells[f] = std::move(cells_[f]);
-    cells[f].changed_ = changed;
-  }
+  const int count = cells_.Count();
+  if (fieldCount <= count) return;
   if (originals_) {
-    std::unique_ptr<NDataCell[]> originals(new NDataCell[fieldCount]);
-    for (int f = 0; f < count_; ++f) originals[f] = std::move(originals_[f]);
+    std::unique_ptr<NDataCell[]> originals(new NDataCell[static_cast<std::size_t>(fieldCount)]);
+    for (int f = 0; f < count; ++f) originals[f] = std::move(originals_[f]);
     originals_ = std::move(originals);
   }
-  cells_ = std::move(cells);
-  count_ = fieldCount;
+  cells_.Grow(fieldCount);
 }
 
 NDataCell& NDataModelRecord::Writable(int field) {
-  if (field >= count_) Resize(field + 1);
+  if (field >= cells_.Count()) Resize(field + 1);
   return cells_[field];
 }
 
@@ -211,17 +259,17 @@ void NDataModelRecord::NoteChange(int field) {
   status_ = NDataRowStatus::Modified;
   NDataCell& cell = cells_[field];
   if (cell.changed_) return;
-  if (!originals_) originals_.reset(new NDataCell[count_]);
+  if (!originals_) originals_.reset(new NDataCell[static_cast<std::size_t>(cells_.Count())]);
   originals_[field] = cell;
   cell.changed_ = 1;
 }
 
 void NDataModelRecord::MarkAllChanged() {
-  for (int f = 0; f < count_; ++f) NoteChange(f);
+  for (int f = 0; f < cells_.Count(); ++f) NoteChange(f);
 }
 
 void NDataModelRecord::ClearChanges() {
-  for (int f = 0; f < count_; ++f) cells_[f].changed_ = 0;
+  for (int f = 0; f < cells_.Count(); ++f) cells_[f].changed_ = 0;
   originals_.reset();
   status_ = NDataRowStatus::Unchanged;
 }

@@ -3,7 +3,8 @@
 // A cell keeps what was stored in it: an integer, a double, text (kept as
 // UTF-8, the form SQLite hands it over in), bytes, or nothing. Reading it as
 // another kind converts on the way out, never in place. Texts and byte runs
-// of up to 8 bytes live inside the cell, longer ones in one heap block.
+// of up to 16 bytes (most names and codes) live inside the cell, longer ones
+// in one heap block.
 #pragma once
 
 #include <cstddef>
@@ -64,8 +65,13 @@ class NDataCell {
 
  private:
   friend class NDataModelRecord;
-  static constexpr std::uint32_t kInline = 8;
-  void Release() noexcept;
+  static constexpr std::uint32_t kInline = 16;
+  void Release() noexcept {
+    if ((kind_ == Text || kind_ == Blob) && size_ > kInline) delete[] p_;
+    kind_ = Null;
+    size_ = 0;
+    i_ = 0;
+  }
   void SetBytes(Kind kind, const void* bytes, std::size_t length);
 
   Kind kind_;
@@ -83,6 +89,10 @@ class NDataCell {
 // original value of every cell changed since the row was last written.
 // Rows are shared between a data set and its views; a shared row is copied
 // before it is written (see NDataModelDataSet).
+//
+// Rows made by the data sets keep their cells in the record's own block (one
+// allocation a row); a record made with new keeps them in a second block.
+// Either kind is freed with delete.
 class NDataModelRecord {
  public:
   explicit NDataModelRecord(int fieldCount);
@@ -91,15 +101,16 @@ class NDataModelRecord {
   NDataModelRecord& operator=(const NDataModelRecord&) = delete;
   ~NDataModelRecord() = default;
 
-  int GetFieldCount() const { return count_; }
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void operator delete(void* block) noexcept { ::operator delete(block); }
+
+  int GetFieldCount() const { return cells_.Count(); }
   // The cell of a 0-based field; a field out of range reads as a null cell.
-  const NDataCell& GetCell(int field) const {
-    return field >= 0 && field < count_ ? cells_[field] : NullCell();
-  }
+  const NDataCell& GetCell(int field) const { return Has(field) ? cells_[field] : NullCell(); }
   NDataRowStatus GetStatus() const { return status_; }
   // True when the cell was changed since the row was loaded or last written
   // (modified rows only).
-  bool IsFieldChanged(int field) const { return field >= 0 && field < count_ && cells_[field].changed_; }
+  bool IsFieldChanged(int field) const { return Has(field) && cells_[field].changed_; }
   // The value the cell had when the row was loaded or last written: the
   // original of a changed cell, else the cell itself.
   const NDataCell& GetOriginalCell(int field) const;
@@ -125,8 +136,44 @@ class NDataModelRecord {
 
  private:
   friend class NDataModelDataSet;
+
+  // The cells of a row: in the record's block or, once the row grew or when
+  // it was made with plain new, in a heap array. Destroys them either way.
+  class Cells {
+   public:
+    Cells(NDataCell* inBlock, int count) noexcept;
+    explicit Cells(int count);
+    Cells(const Cells&) = delete;
+    Cells& operator=(const Cells&) = delete;
+    ~Cells();
+    int Count() const { return count_; }
+    NDataCell& operator[](int field) { return data_[field]; }
+    const NDataCell& operator[](int field) const { return data_[field]; }
+    // Moves the cells into a heap array of `count` cells (count > Count()).
+    void Grow(int count);
+
+   private:
+    NDataCell* data_;
+    int count_;
+    std::unique_ptr<NDataCell[]> heap_;  // null while the cells are in the block
+  };
+
+  // Marks the form of new that puts the cells behind the record.
+  struct InBlock {
+    int fieldCount;
+  };
+  static void* operator new(std::size_t size, InBlock cells);
+  static void operator delete(void* block, InBlock) noexcept;
+  NDataModelRecord(InBlock cells, int fieldCount);
+  NDataModelRecord(InBlock cells, const NDataModelRecord& other);
+  // One-block rows for the data sets.
+  static NDataModelRecord* Make(int fieldCount);
+  static NDataModelRecord* Copy(const NDataModelRecord& other);
+  NDataCell* BlockCells() { return reinterpret_cast<NDataCell*>(this + 1); }
+  void CopyFrom(const NDataModelRecord& other);
+
   static const NDataCell& NullCell();
-  bool Has(int field) const { return field >= 0 && field < count_; }
+  bool Has(int field) const { return field >= 0 && field < cells_.Count(); }
   // Cell for writing; grows the row when the set gained fields since.
   NDataCell& Writable(int field);
   // Records the original value (first change only) and the change flag.
@@ -136,10 +183,9 @@ class NDataModelRecord {
   void Resize(int fieldCount);
 
   std::uint32_t refs_ = 0;          // data sets holding this row
-  const void* creator_ = nullptr;   // the data set that made this row
   NDataRowStatus status_ = NDataRowStatus::New;
-  int count_;
-  std::unique_ptr<NDataCell[]> cells_;
+  const void* creator_ = nullptr;   // the data set that made this row
+  Cells cells_;
   std::unique_ptr<NDataCell[]> originals_;  // per field; only changed ones are set
 };
 

@@ -339,7 +339,7 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int flag) {
     const int columns = static_cast<int>(loaded.fields.size());
     return ForEachElement(list, [&](const xmlNode* r) {
       if (std::strcmp(Name(r), "r") != 0) return false;
-      auto record = std::make_unique<NDataModelRecord>(columns);
+      auto record = NewStoredRow(columns);
       std::string st;
       NDataRowStatus status = NDataRowStatus::Unchanged;
       if (GetAttr(r, "st", st)) {

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "NDataModelRecord.h"
 
 namespace ktsql {
@@ -39,52 +42,62 @@ bool BindCellText(sqlite3_stmt* stmt, int index, const NDataCell& cell) {
   return sqlite3_bind_text64(stmt, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
-void ReadColumn(sqlite3_stmt* stmt, int column, NDataCell& cell) {
-  switch (sqlite3_column_type(stmt, column)) {
+namespace {
+
+// Hands a result column to `put` by its stored kind. One sqlite3_column_value
+// per column, then the plain value readers: the column readers would check
+// the statement again on every call.
+template <typename Put>
+void VisitColumn(sqlite3_stmt* stmt, int column, Put&& put) {
+  sqlite3_value* value = sqlite3_column_value(stmt, column);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-      cell.SetInt64(sqlite3_column_int64(stmt, column));
+      put.Integer(sqlite3_value_int64(value));
       break;
     case SQLITE_FLOAT:
-      cell.SetDouble(sqlite3_column_double(stmt, column));
+      put.Double(sqlite3_value_double(value));
       break;
     case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      cell.SetText(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      put.Text(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
       break;
     }
     case SQLITE_BLOB: {
-      const void* bytes = sqlite3_column_blob(stmt, column);
-      const int length = sqlite3_column_bytes(stmt, column);
-      cell.SetBlob(bytes ? bytes : "", bytes ? static_cast<std::size_t>(length) : 0);
+      const void* bytes = sqlite3_value_blob(value);
+      const int length = sqlite3_value_bytes(value);
+      put.Blob(bytes ? bytes : "", bytes ? static_cast<std::size_t>(length) : 0);
       break;
     }
     default:
-      cell.SetNull();
+      put.Null();
   }
 }
 
+struct ToCell {
+  NDataCell& cell;
+  void Integer(std::int64_t v) { cell.SetInt64(v); }
+  void Double(double v) { cell.SetDouble(v); }
+  void Text(const char* utf8, std::size_t length) { cell.SetText(utf8, length); }
+  void Blob(const void* bytes, std::size_t length) { cell.SetBlob(bytes, length); }
+  void Null() { cell.SetNull(); }
+};
+
+struct ToLoadedField {
+  NDataModelRecord& row;
+  int field;
+  void Integer(std::int64_t v) { row.SetLoadedInteger(field, v); }
+  void Double(double v) { row.SetLoadedDouble(field, v); }
+  void Text(const char* utf8, std::size_t length) { row.SetLoadedText(field, utf8, length); }
+  void Blob(const void* bytes, std::size_t length) { row.SetLoadedBlob(field, bytes, length); }
+  void Null() {}  // the fresh cell is null already
+};
+
+}  // namespace
+
+void ReadColumn(sqlite3_stmt* stmt, int column, NDataCell& cell) { VisitColumn(stmt, column, ToCell{cell}); }
+
 void LoadColumn(sqlite3_stmt* stmt, int column, NDataModelRecord& row, int field) {
-  switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-      row.SetLoadedInteger(field, sqlite3_column_int64(stmt, column));
-      break;
-    case SQLITE_FLOAT:
-      row.SetLoadedDouble(field, sqlite3_column_double(stmt, column));
-      break;
-    case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      row.SetLoadedText(field, text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
-      break;
-    }
-    case SQLITE_BLOB: {
-      const void* bytes = sqlite3_column_blob(stmt, column);
-      const int length = sqlite3_column_bytes(stmt, column);
-      row.SetLoadedBlob(field, bytes ? bytes : "", bytes ? static_cast<std::size_t>(length) : 0);
-      break;
-    }
-    default:
-      break;  // NULL: the fresh cell is null already
-  }
+  VisitColumn(stmt, column, ToLoadedField{row, field});
 }
 
 }  // namespace ktsql

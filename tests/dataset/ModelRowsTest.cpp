@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "CKT_SharebufferDataSet.h"
 #include "CKT_StorageDataSet.h"
 #include "NDataModelDataSet.h"
 #include "NDbDataSet.h"
@@ -280,6 +282,86 @@ TEST(ModelFields, FieldsAddedAfterRowsReadAsNull) {
   EXPECT_EQ(set.SetAsString(L"b", 1, L"late"), 1);
   EXPECT_EQ(set.GetAsString(L"b", 1), CString(L"late"));
   EXPECT_EQ(set.GetAsInteger(L"a", 1), 5);
+}
+
+// Texts on both sides of what a cell keeps inline, through every path that
+// copies or moves cells: a view's copy on write, originals of a changed row,
+// RowsCopy, CloneRecord and a row that grows when a field is added.
+TEST(ModelCells, TextsAroundTheInlineLimitSurviveCopies) {
+  const std::string texts[] = {"", std::string(15, 'a'), std::string(16, 'b'), std::string(17, 'c'),
+                               "钢筋-钢筋-x",  // 15 bytes
+                               "钢筋钢筋钢a",  // 16 bytes
+                               std::string(300, 'd')};
+  auto set = MakeSet();
+  for (const std::string& text : texts) {
+    NDataModelRecord& r = set->AppendLoadedRow();
+    r.SetLoadedText(1, text.data(), text.size());
+    r.SetLoadedBlob(4, text.data(), text.size());
+  }
+  auto expect = [&](const NDataModelDataSet& s, int row, const std::string& text) {
+    const NDataModelRecord* r = s.GetRecord(row);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetCell(1).GetBytes(), text) << row;
+    EXPECT_EQ(r->GetCell(4).GetBytes(), text) << row;
+  };
+  const int rows = static_cast<int>(std::size(texts));
+
+  CKT_SharebufferDataSet view(set.get());
+  auto copies = MakeSet();
+  ASSERT_EQ(set->RowsCopy(1, rows, NDataBuffer_Primary, copies.get(), 0, NDataBuffer_Primary), 1);
+  for (int row = 1; row <= rows; ++row) {
+    // Each length replaced by the next, so every inline/heap pairing occurs.
+    const std::string& next = texts[row % rows];
+    const CString nextText = CString::FromUtf8(next);
+    ASSERT_EQ(view.SetAsString(L"name", row, nextText), 1);
+    ASSERT_EQ(view.SetBlob(L"data", row, next.data(), static_cast<long>(next.size())), 1);
+    expect(view, row, next);
+    EXPECT_EQ(view.GetRecord(row)->GetOriginalCell(1).GetBytes(), texts[row - 1]) << row;
+    expect(*set, row, texts[row - 1]);
+    expect(*copies, row, texts[row - 1]);
+    std::unique_ptr<NDataModelRecord> clone(view.CloneRecord(row));
+    EXPECT_EQ(clone->GetCell(4).GetBytes(), next) << row;
+  }
+  // Growing moves the cells (and the originals) into a larger row.
+  view.AddField(L"late", FieldType_Text, 0);
+  for (int row = 1; row <= rows; ++row) {
+    ASSERT_EQ(view.SetAsString(L"late", row, L"grown"), 1);
+    expect(view, row, texts[row % rows]);
+    EXPECT_EQ(view.GetRecord(row)->GetOriginalCell(4).GetBytes(), texts[row - 1]) << row;
+    EXPECT_TRUE(view.GetRecord(row)->GetOriginalCell(5).IsNull());
+  }
+  set.reset();
+  expect(view, rows, texts[0]);
+}
+
+// Rows far wider than usual keep every cell apart.
+TEST(ModelRows, WideRowsKeepEveryCell) {
+  constexpr int kFields = 300;
+  NDbDataSet set;
+  for (int f = 0; f < kFields; ++f)
+    set.AddField(CString(L"f") + CString::FromUtf8(std::to_string(f)), f % 2 ? FieldType_Text : FieldType_Integer, 0);
+  for (int row = 0; row < 3; ++row) {
+    NDataModelRecord& r = set.AppendLoadedRow();
+    for (int f = 0; f < kFields; f += 2) r.SetLoadedInteger(f, row * kFields + f);
+    for (int f = 1; f < kFields; f += 2) {
+      const std::string text = std::string(static_cast<std::size_t>(f % 40), 'x') + std::to_string(f);
+      r.SetLoadedText(f, text.data(), text.size());
+    }
+  }
+  CKT_SharebufferDataSet view(&set);
+  ASSERT_EQ(view.SetAsInteger(kFields - 2, 2, -1), 1);
+  for (int row = 1; row <= 3; ++row) {
+    for (int f = 0; f < kFields; f += 2) {
+      const int stored = (row - 1) * kFields + f;
+      EXPECT_EQ(set.GetAsInteger(f, row), stored);
+      EXPECT_EQ(view.GetAsInteger(f, row), row == 2 && f == kFields - 2 ? -1 : stored);
+    }
+    for (int f = 1; f < kFields; f += 2) {
+      const CString text = CString::FromUtf8(std::string(static_cast<std::size_t>(f % 40), 'x') + std::to_string(f));
+      EXPECT_EQ(view.GetAsString(f, row), text);
+    }
+  }
+  EXPECT_EQ(view.GetRecord(2)->GetOriginalCell(kFields - 2).GetInt64(), kFields + kFields - 2);
 }
 
 TEST(ModelFields, RunTimeClasses) {

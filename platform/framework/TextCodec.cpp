@@ -77,56 +77,73 @@ std::wstring Utf8ToWide(std::string_view bytes) {
   return out;
 }
 
-std::u16string WideToUtf16(std::wstring_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+namespace {
+
+// Code units of text in order, through emit(char16_t): one pass, shared by
+// the unit and the byte forms.
+template <typename Emit>
+void EncodeUtf16(std::wstring_view text, Emit emit) {
   for (wchar_t wc : text) {
     char32_t cp = static_cast<char32_t>(wc);
     if (!IsScalar(cp)) cp = kReplacement;
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      emit(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      emit(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     } else {
-      out += static_cast<char16_t>(cp);
+      emit(static_cast<char16_t>(cp));
     }
   }
+}
+
+// Wide text of count code units, unit(i) giving the i-th; pairs join and a
+// lone surrogate becomes U+FFFD.
+template <typename Unit>
+std::wstring DecodeUtf16(std::size_t count, Unit unit) {
+  std::wstring out(count, L'\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char16_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
+      const char16_t next = unit(i + 1);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        out[n++] = static_cast<wchar_t>(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    out[n++] = u >= 0xD800 && u <= 0xDFFF ? kReplacement : static_cast<wchar_t>(u);
+  }
+  out.resize(n);
+  return out;
+}
+
+}  // namespace
+
+std::u16string WideToUtf16(std::wstring_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  EncodeUtf16(text, [&](char16_t u) { out += u; });
   return out;
 }
 
 std::wstring Utf16ToWide(const char16_t* units, std::size_t count) {
-  std::wstring out;
-  out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
-      out += static_cast<wchar_t>(cp);
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      out += kReplacement;
-    } else {
-      out += static_cast<wchar_t>(u);
-    }
-  }
-  return out;
+  return DecodeUtf16(count, [units](std::size_t i) { return units[i]; });
 }
 
 std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length) {
-  std::u16string units(length / 2, u'\0');
-  for (std::size_t i = 0; i < units.size(); ++i)
-    units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  return Utf16ToWide(units.data(), units.size());
+  return DecodeUtf16(length / 2, [bytes](std::size_t i) {
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  });
 }
 
 std::string WideToUtf16LEBytes(std::wstring_view text) {
-  const std::u16string units = WideToUtf16(text);
-  std::string out(units.size() * 2, '\0');
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    out[2 * i] = static_cast<char>(units[i] & 0xFF);
-    out[2 * i + 1] = static_cast<char>(units[i] >> 8);
-  }
+  std::string out;
+  out.reserve(text.size() * 2);
+  EncodeUtf16(text, [&](char16_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  });
   return out;
 }
 

@@ -1,10 +1,13 @@
 #include "CArchive.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "CFile.h"
+#include "CMemFile.h"
 #include "TextCodec.h"
 
 namespace {
@@ -18,6 +21,14 @@ constexpr UINT kMaxShortIndex = 0x7FFF;  // from here on the long form
 constexpr UINT kMaxIndex = 0x7FFFFFFF;
 constexpr std::size_t kMaxClassName = 64;  // names must be shorter
 
+constexpr std::size_t kFirstStoredSlots = 64;  // a power of two
+
+// A slot of the written-object set; objects are at least 8-byte aligned.
+std::size_t SlotOf(const CObject* object, std::size_t mask) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 3;
+  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+
 // The first bytes of a UTF-16 text: FF, then the word FFFE.
 constexpr BYTE kTextMarkByte = 0xFF;
 constexpr WORD kTextMarkWord = 0xFFFE;
@@ -28,23 +39,19 @@ constexpr WORD kTextMarkWord = 0xFFFE;
 
 CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), loading_((mode & load) != 0) {
   if (!file_) Fail(CArchiveException::genericException, "CArchive: no file");
+  // Only the exact class: a derived file may read or write its own way.
+  if (typeid(*file_) == typeid(CMemFile)) mem_ = static_cast<CMemFile*>(file_);
   loaded_.push_back({nullptr, 0});
 }
 
 CArchive::~CArchive() = default;
 
-void CArchive::CheckOpen() const {
-  if (closed_) Fail(CArchiveException::genericException, "CArchive: closed");
-}
+void CArchive::FailClosed() const { Fail(CArchiveException::genericException, "CArchive: closed"); }
 
-void CArchive::CheckStoring() const {
-  CheckOpen();
+void CArchive::FailDirection() const {
+  if (closed_) FailClosed();
   if (loading_) Fail(CArchiveException::readOnly, "CArchive: writing to a loading archive");
-}
-
-void CArchive::CheckLoading() const {
-  CheckOpen();
-  if (!loading_) Fail(CArchiveException::writeOnly, "CArchive: reading from a storing archive");
+  Fail(CArchiveException::writeOnly, "CArchive: reading from a storing archive");
 }
 
 void CArchive::Flush() {
@@ -65,33 +72,74 @@ UINT CArchive::Read(void* buffer, UINT count) {
 
 void CArchive::Write(const void* buffer, UINT count) {
   CheckStoring();
-  file_->Write(buffer, count);
+  Put(buffer, count);
 }
 
 void CArchive::ReadExact(void* buffer, UINT count) {
   CheckLoading();
+  Fetch(buffer, count);
+}
+
+inline const BYTE* CArchive::Take(UINT count) {
+  CMemFile& mem = *mem_;
+  const ULONGLONG left = mem.position_ < mem.size_ ? mem.size_ - mem.position_ : 0;
+  if (count > left) Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
+  const BYTE* at = mem.buffer_ + mem.position_;
+  mem.position_ += count;
+  return at;
+}
+
+inline void CArchive::Fetch(void* buffer, UINT count) {
+  if (mem_) {
+    const BYTE* at = Take(count);
+    if (count) std::memcpy(buffer, at, count);
+    return;
+  }
   if (count > BytesLeft() || file_->Read(buffer, count) != count)
     Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
 }
 
+inline void CArchive::Put(const void* buffer, UINT count) {
+  if (count == 0) return;
+  if (mem_) {
+    // Appending within the memory file's buffer; anything else (growing,
+    // writing over, a read-only file) is the file's own business.
+    CMemFile& mem = *mem_;
+    if (!mem.readOnly_ && mem.position_ == mem.size_ && count <= mem.capacity_ - mem.size_) {
+      std::memcpy(mem.buffer_ + mem.size_, buffer, count);
+      mem.size_ += count;
+      mem.position_ = mem.size_;
+      return;
+    }
+  }
+  file_->Write(buffer, count);
+}
+
 ULONGLONG CArchive::BytesLeft() const {
   if (loading_ == false || closed_) return 0;
+  if (mem_) return mem_->position_ < mem_->size_ ? mem_->size_ - mem_->position_ : 0;
   const ULONGLONG length = file_->GetLength();
   const ULONGLONG position = file_->GetPosition();
   return position < length ? length - position : 0;
 }
 
 template <typename T>
-void CArchive::WriteLE(T value) {
+inline void CArchive::WriteLE(T value) {
+  CheckStoring();
   BYTE bytes[sizeof(T)];
   for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
-  Write(bytes, sizeof(T));
+  Put(bytes, sizeof(T));
 }
 
 template <typename T>
-T CArchive::ReadLE() {
-  BYTE bytes[sizeof(T)];
-  ReadExact(bytes, sizeof(T));
+inline T CArchive::ReadLE() {
+  CheckLoading();
+  BYTE local[sizeof(T)];
+  const BYTE* bytes = local;
+  if (mem_)
+    bytes = Take(sizeof(T));
+  else
+    Fetch(local, sizeof(T));
   T value = 0;
   for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
   return value;
@@ -101,7 +149,7 @@ CArchive& CArchive::operator<<(int v) { WriteLE(static_cast<DWORD>(v)); return *
 CArchive& CArchive::operator<<(unsigned int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
 CArchive& CArchive::operator<<(short v) { WriteLE(static_cast<WORD>(v)); return *this; }
 CArchive& CArchive::operator<<(WORD v) { WriteLE(v); return *this; }
-CArchive& CArchive::operator<<(BYTE v) { Write(&v, 1); return *this; }
+CArchive& CArchive::operator<<(BYTE v) { WriteLE(v); return *this; }
 
 CArchive& CArchive::operator<<(double v) {
   std::uint64_t bits;
@@ -121,7 +169,7 @@ CArchive& CArchive::operator>>(int& v) { v = static_cast<int>(ReadLE<DWORD>()); 
 CArchive& CArchive::operator>>(unsigned int& v) { v = ReadLE<DWORD>(); return *this; }
 CArchive& CArchive::operator>>(short& v) { v = static_cast<short>(ReadLE<WORD>()); return *this; }
 CArchive& CArchive::operator>>(WORD& v) { v = ReadLE<WORD>(); return *this; }
-CArchive& CArchive::operator>>(BYTE& v) { ReadExact(&v, 1); return *this; }
+CArchive& CArchive::operator>>(BYTE& v) { v = ReadLE<BYTE>(); return *this; }
 
 CArchive& CArchive::operator>>(double& v) {
   const std::uint64_t bits = ReadLE<std::uint64_t>();
@@ -176,12 +224,21 @@ CArchive& CArchive::operator>>(CString& text) {
   const ULONGLONG unitBytes = wide ? 2 : 1;
   // Checked before allocating: a forged length must not reserve memory.
   if (length > BytesLeft() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
-  std::string bytes(static_cast<std::size_t>(length * unitBytes), '\0');
-  if (!bytes.empty()) ReadExact(bytes.data(), static_cast<UINT>(bytes.size()));
-  if (wide) {
-    text = CString(textcodec::Utf16LEBytesToWide(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  std::string local;
+  const BYTE* bytes = nullptr;
+  std::size_t count = static_cast<std::size_t>(length * unitBytes);
+  if (mem_) {
+    bytes = Take(static_cast<UINT>(count));  // a memory file holds less than 4 GiB
   } else {
-    text = CString(textcodec::CodePageToWide(bytes, textcodec::SystemCodePage()));
+    local.resize(count);
+    if (count) ReadExact(local.data(), static_cast<UINT>(count));
+    bytes = reinterpret_cast<const BYTE*>(local.data());
+  }
+  if (wide) {
+    text = CString(textcodec::Utf16LEBytesToWide(bytes, count));
+  } else {
+    text = CString(textcodec::CodePageToWide(std::string_view(reinterpret_cast<const char*>(bytes), count),
+                                             textcodec::SystemCodePage()));
   }
   return *this;
 }
@@ -192,13 +249,12 @@ CArchive& CArchive::operator<<(const CObject* object) {
 }
 
 void CArchive::WriteClassTag(const CRuntimeClass* cls) {
-  auto known = storedClasses_.find(cls);
-  if (known != storedClasses_.end()) {
-    const UINT index = known->second;
-    if (index < kMaxShortIndex) {
-      *this << static_cast<WORD>(kClassTag | index);
+  for (const StoredClass& known : storedClasses_) {
+    if (known.cls != cls) continue;
+    if (known.index < kMaxShortIndex) {
+      *this << static_cast<WORD>(kClassTag | known.index);
     } else {
-      *this << kLongTag << static_cast<DWORD>(kLongClassTag | index);
+      *this << kLongTag << static_cast<DWORD>(kLongClassTag | known.index);
     }
     return;
   }
@@ -207,7 +263,31 @@ void CArchive::WriteClassTag(const CRuntimeClass* cls) {
     Fail(CArchiveException::badClass, "CArchive: class name unusable in an archive");
   *this << kNewClassTag << static_cast<WORD>(cls->GetSchema()) << static_cast<WORD>(nameLength);
   Write(cls->m_lpszClassName, static_cast<UINT>(nameLength));
-  storedClasses_.emplace(cls, nextIndex_++);
+  storedClasses_.push_back({cls, nextIndex_++});
+}
+
+bool CArchive::IsStored(const CObject* object) const {
+  if (storedObjects_.empty()) return false;
+  const std::size_t mask = storedObjects_.size() - 1;
+  for (std::size_t slot = SlotOf(object, mask);; slot = (slot + 1) & mask) {
+    if (storedObjects_[slot] == object) return true;
+    if (!storedObjects_[slot]) return false;
+  }
+}
+
+void CArchive::RememberStored(const CObject* object) {
+  if (2 * (storedCount_ + 1) > storedObjects_.size()) {
+    std::vector<const CObject*> old(storedObjects_.empty() ? kFirstStoredSlots : 2 * storedObjects_.size(), nullptr);
+    old.swap(storedObjects_);
+    storedCount_ = 0;
+    for (const CObject* kept : old)
+      if (kept) RememberStored(kept);
+  }
+  const std::size_t mask = storedObjects_.size() - 1;
+  std::size_t slot = SlotOf(object, mask);
+  while (storedObjects_[slot]) slot = (slot + 1) & mask;
+  storedObjects_[slot] = object;
+  ++storedCount_;
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -218,11 +298,12 @@ void CArchive::WriteObject(const CObject* object) {
   }
   const CRuntimeClass* cls = object->GetRuntimeClass();
   if (!cls->IsSerializable()) Fail(CArchiveException::badClass, "CArchive: class is not serializable");
-  if (storedObjects_.count(object)) Fail(CArchiveException::badIndex, "CArchive: object written twice");
+  if (IsStored(object)) Fail(CArchiveException::badIndex, "CArchive: object written twice");
   // A class and its object may take two indexes.
   if (nextIndex_ >= kMaxIndex - 1) Fail(CArchiveException::badIndex, "CArchive: too many objects");
   WriteClassTag(cls);
-  storedObjects_.emplace(object, nextIndex_++);
+  RememberStored(object);
+  ++nextIndex_;
   const_cast<CObject*>(object)->Serialize(*this);
 }
 

@@ -42,6 +42,9 @@ class CMemFile : public CFile {
   bool IsReadOnly() const { return readOnly_; }
 
  private:
+  // The archive reads and appends in place, past the virtual calls.
+  friend class CArchive;
+
   void Reserve(ULONGLONG needed);
   void Free();
 

@@ -22,6 +22,7 @@ constexpr UINT kMaxIndex = 0x7FFFFFFF;
 constexpr std::size_t kMaxClassName = 64;  // names must be shorter
 
 constexpr std::size_t kFirstStoredSlots = 64;  // a power of two
+constexpr std::size_t kFirstLoadedEntries = 64;
 
 // A slot of the written-object set; objects are at least 8-byte aligned.
 std::size_t SlotOf(const CObject* object, std::size_t mask) {
@@ -41,6 +42,8 @@ CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), loading_((
   if (!file_) Fail(CArchiveException::genericException, "CArchive: no file");
   // Only the exact class: a derived file may read or write its own way.
   if (typeid(*file_) == typeid(CMemFile)) mem_ = static_cast<CMemFile*>(file_);
+  // Room for a small model's classes and objects in one allocation.
+  if (loading_) loaded_.reserve(kFirstLoadedEntries);
   loaded_.push_back({nullptr, 0});
 }
 

@@ -96,26 +96,33 @@ void EncodeUtf16(std::wstring_view text, Emit emit) {
   }
 }
 
-// Wide text of count code units, unit(i) giving the i-th; pairs join and a
-// lone surrogate becomes U+FFFD.
+// Wide text of count code units into out, unit(i) giving the i-th; pairs
+// join and a lone surrogate becomes U+FFFD. Decoded in chunks on the stack,
+// so that out is written once and short texts stay in its own storage.
 template <typename Unit>
-std::wstring DecodeUtf16(std::size_t count, Unit unit) {
-  std::wstring out(count, L'\0');
+void DecodeUtf16(std::size_t count, Unit unit, std::wstring& out) {
+  out.clear();
+  constexpr std::size_t kChunk = 128;
+  if (count > kChunk) out.reserve(count);
+  wchar_t chunk[kChunk];
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i) {
+    if (n == kChunk) {
+      out.append(chunk, n);
+      n = 0;
+    }
     const char16_t u = unit(i);
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
       const char16_t next = unit(i + 1);
       if (next >= 0xDC00 && next <= 0xDFFF) {
-        out[n++] = static_cast<wchar_t>(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
+        chunk[n++] = static_cast<wchar_t>(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
         ++i;
         continue;
       }
     }
-    out[n++] = u >= 0xD800 && u <= 0xDFFF ? kReplacement : static_cast<wchar_t>(u);
+    chunk[n++] = u >= 0xD800 && u <= 0xDFFF ? kReplacement : static_cast<wchar_t>(u);
   }
-  out.resize(n);
-  return out;
+  out.append(chunk, n);
 }
 
 }  // namespace
@@ -128,22 +135,39 @@ std::u16string WideToUtf16(std::wstring_view text) {
 }
 
 std::wstring Utf16ToWide(const char16_t* units, std::size_t count) {
-  return DecodeUtf16(count, [units](std::size_t i) { return units[i]; });
+  std::wstring out;
+  DecodeUtf16(count, [units](std::size_t i) { return units[i]; }, out);
+  return out;
+}
+
+void Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length, std::wstring& out) {
+  DecodeUtf16(length / 2, [bytes](std::size_t i) {
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }, out);
 }
 
 std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length) {
-  return DecodeUtf16(length / 2, [bytes](std::size_t i) {
-    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  std::wstring out;
+  Utf16LEBytesToWide(bytes, length, out);
+  return out;
+}
+
+std::size_t Utf16Length(std::wstring_view text) {
+  std::size_t units = 0;
+  EncodeUtf16(text, [&](char16_t) { ++units; });
+  return units;
+}
+
+void WideToUtf16LEBytes(std::wstring_view text, unsigned char* out) {
+  EncodeUtf16(text, [&](char16_t u) {
+    *out++ = static_cast<unsigned char>(u & 0xFF);
+    *out++ = static_cast<unsigned char>(u >> 8);
   });
 }
 
 std::string WideToUtf16LEBytes(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  EncodeUtf16(text, [&](char16_t u) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>(u >> 8);
-  });
+  std::string out(Utf16Length(text) * 2, '\0');
+  WideToUtf16LEBytes(text, reinterpret_cast<unsigned char*>(out.data()));
   return out;
 }
 

@@ -23,6 +23,7 @@ constexpr std::size_t kMaxClassName = 64;  // names must be shorter
 
 constexpr std::size_t kFirstStoredSlots = 64;  // a power of two
 constexpr std::size_t kFirstLoadedEntries = 64;
+constexpr std::size_t kShortTextBytes = 512;  // a text written in one piece, with its length
 
 // A slot of the written-object set; objects are at least 8-byte aligned.
 std::size_t SlotOf(const CObject* object, std::size_t mask) {
@@ -33,6 +34,28 @@ std::size_t SlotOf(const CObject* object, std::size_t mask) {
 // The first bytes of a UTF-16 text: FF, then the word FFFE.
 constexpr BYTE kTextMarkByte = 0xFF;
 constexpr WORD kTextMarkWord = 0xFFFE;
+
+// Unsigned values in the stream's little-endian order; a plain copy where
+// the host's order is the same.
+template <typename T>
+T LoadLE(const BYTE* bytes) {
+  T value = 0;
+  if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+    std::memcpy(&value, bytes, sizeof value);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
+  }
+  return value;
+}
+
+template <typename T>
+void StoreLE(T value, BYTE* bytes) {
+  if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+    std::memcpy(bytes, &value, sizeof value);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
+  }
+}
 
 [[noreturn]] void Fail(CArchiveException::Cause cause, const char* what) { throw CArchiveException(cause, what); }
 
@@ -98,7 +121,7 @@ inline void CArchive::Fetch(void* buffer, UINT count) {
     if (count) std::memcpy(buffer, at, count);
     return;
   }
-  if (count > BytesLeft() || file_->Read(buffer, count) != count)
+  if (count > Left() || file_->Read(buffer, count) != count)
     Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
 }
 
@@ -118,7 +141,9 @@ inline void CArchive::Put(const void* buffer, UINT count) {
   file_->Write(buffer, count);
 }
 
-ULONGLONG CArchive::BytesLeft() const {
+ULONGLONG CArchive::BytesLeft() const { return Left(); }
+
+inline ULONGLONG CArchive::Left() const {
   if (loading_ == false || closed_) return 0;
   if (mem_) return mem_->position_ < mem_->size_ ? mem_->size_ - mem_->position_ : 0;
   const ULONGLONG length = file_->GetLength();
@@ -130,22 +155,17 @@ template <typename T>
 inline void CArchive::WriteLE(T value) {
   CheckStoring();
   BYTE bytes[sizeof(T)];
-  for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
+  StoreLE(value, bytes);
   Put(bytes, sizeof(T));
 }
 
 template <typename T>
 inline T CArchive::ReadLE() {
   CheckLoading();
-  BYTE local[sizeof(T)];
-  const BYTE* bytes = local;
-  if (mem_)
-    bytes = Take(sizeof(T));
-  else
-    Fetch(local, sizeof(T));
-  T value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
-  return value;
+  if (mem_) return LoadLE<T>(Take(sizeof(T)));
+  BYTE bytes[sizeof(T)];
+  Fetch(bytes, sizeof(T));
+  return LoadLE<T>(bytes);
 }
 
 CArchive& CArchive::operator<<(int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
@@ -187,24 +207,54 @@ CArchive& CArchive::operator>>(float& v) {
 }
 
 CArchive& CArchive::operator<<(const CString& text) {
-  const std::string bytes = textcodec::WideToUtf16LEBytes(text.str());
-  const ULONGLONG units = bytes.size() / 2;
+  const ULONGLONG units = textcodec::Utf16Length(text.str());
   if (units >= 0xFFFFFFFFu) Fail(CArchiveException::genericException, "CArchive: text too long");
-  *this << kTextMarkByte << kTextMarkWord;
+  CheckStoring();
+  // Marker and length, then the code units, put in one piece when short.
+  BYTE local[kShortTextBytes];
+  std::size_t head = 0;
+  local[head++] = kTextMarkByte;
+  StoreLE(kTextMarkWord, local + head);
+  head += 2;
   if (units < 0xFF) {
-    *this << static_cast<BYTE>(units);
-  } else if (units < 0xFFFE) {
-    *this << BYTE{0xFF} << static_cast<WORD>(units);
+    local[head++] = static_cast<BYTE>(units);
   } else {
-    *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(units);
+    local[head++] = 0xFF;
+    if (units < 0xFFFE) {
+      StoreLE(static_cast<WORD>(units), local + head);
+      head += 2;
+    } else {
+      StoreLE(WORD{0xFFFF}, local + head);
+      StoreLE(static_cast<DWORD>(units), local + head + 2);
+      head += 6;
+    }
   }
-  if (!bytes.empty()) Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  const std::size_t bodyBytes = static_cast<std::size_t>(units) * 2;
+  if (head + bodyBytes <= sizeof local) {
+    textcodec::WideToUtf16LEBytes(text.str(), local + head);
+    Put(local, static_cast<UINT>(head + bodyBytes));
+  } else {
+    Put(local, static_cast<UINT>(head));
+    std::vector<BYTE> body(bodyBytes);
+    textcodec::WideToUtf16LEBytes(text.str(), body.data());
+    Put(body.data(), static_cast<UINT>(bodyBytes));
+  }
   return *this;
 }
 
 // A length of 1, 3, 7 or 15 bytes; the marker word in place of the first
 // word length says the characters are UTF-16 and a new length follows.
 ULONGLONG CArchive::ReadTextLength(bool* wide) {
+  CheckLoading();
+  if (mem_ && Left() >= 4) {
+    // The usual form, a marked text shorter than 255 units, in one step.
+    const BYTE* at = mem_->buffer_ + mem_->position_;
+    if (at[0] == kTextMarkByte && at[1] == (kTextMarkWord & 0xFF) && at[2] == (kTextMarkWord >> 8) && at[3] < 0xFF) {
+      mem_->position_ += 4;
+      *wide = true;
+      return at[3];
+    }
+  }
   *wide = false;
   const BYTE b = ReadLE<BYTE>();
   if (b < 0xFF) return b;
@@ -226,7 +276,7 @@ CArchive& CArchive::operator>>(CString& text) {
   const ULONGLONG length = ReadTextLength(&wide);
   const ULONGLONG unitBytes = wide ? 2 : 1;
   // Checked before allocating: a forged length must not reserve memory.
-  if (length > BytesLeft() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
+  if (length > Left() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
   std::string local;
   const BYTE* bytes = nullptr;
   std::size_t count = static_cast<std::size_t>(length * unitBytes);
@@ -238,7 +288,7 @@ CArchive& CArchive::operator>>(CString& text) {
     bytes = reinterpret_cast<const BYTE*>(local.data());
   }
   if (wide) {
-    text = CString(textcodec::Utf16LEBytesToWide(bytes, count));
+    textcodec::Utf16LEBytesToWide(bytes, count, text.str());
   } else {
     text = CString(textcodec::CodePageToWide(std::string_view(reinterpret_cast<const char*>(bytes), count),
                                              textcodec::SystemCodePage()));

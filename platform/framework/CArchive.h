@@ -96,6 +96,7 @@ class CArchive {
   // they are used). Take: count bytes of the memory file at its position,
   // which moves past them; endOfFile when fewer are left. Fetch: exactly
   // count bytes into buffer, after the direction check.
+  inline ULONGLONG Left() const;  // BytesLeft
   inline const BYTE* Take(UINT count);
   inline void Fetch(void* buffer, UINT count);
   inline void Put(const void* buffer, UINT count);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "CFile.h"
 #include "CMemFile.h"
@@ -126,8 +127,7 @@ inline void CArchive::Fetch(void* buffer, UINT count) {
 }
 
 inline void CArchive::Put(const void* buffer, UINT count) {
-  if (count == 0) return;
-  if (mem_) {
+  if (mem_ && count) {
     // Appending within the memory file's buffer; anything else (growing,
     // writing over, a read-only file) is the file's own business.
     CMemFile& mem = *mem_;
@@ -330,10 +330,10 @@ bool CArchive::IsStored(const CObject* object) const {
 
 void CArchive::RememberStored(const CObject* object) {
   if (2 * (storedCount_ + 1) > storedObjects_.size()) {
-    std::vector<const CObject*> old(storedObjects_.empty() ? kFirstStoredSlots : 2 * storedObjects_.size(), nullptr);
-    old.swap(storedObjects_);
+    const std::vector<const CObject*> before(std::move(storedObjects_));
+    storedObjects_.assign(before.empty() ? kFirstStoredSlots : 2 * before.size(), nullptr);
     storedCount_ = 0;
-    for (const CObject* kept : old)
+    for (const CObject* kept : before)
       if (kept) RememberStored(kept);
   }
   const std::size_t mask = storedObjects_.size() - 1;

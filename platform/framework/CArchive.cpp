@@ -1,10 +1,14 @@
 #include "CArchive.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "CFile.h"
+#include "CMemFile.h"
 #include "TextCodec.h"
 
 namespace {
@@ -18,9 +22,41 @@ constexpr UINT kMaxShortIndex = 0x7FFF;  // from here on the long form
 constexpr UINT kMaxIndex = 0x7FFFFFFF;
 constexpr std::size_t kMaxClassName = 64;  // names must be shorter
 
+constexpr std::size_t kFirstStoredSlots = 64;  // a power of two
+constexpr std::size_t kFirstLoadedEntries = 64;
+constexpr std::size_t kShortTextBytes = 512;  // a text written in one piece, with its length
+
+// A slot of the written-object set; objects are at least 8-byte aligned.
+std::size_t SlotOf(const CObject* object, std::size_t mask) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 3;
+  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+
 // The first bytes of a UTF-16 text: FF, then the word FFFE.
 constexpr BYTE kTextMarkByte = 0xFF;
 constexpr WORD kTextMarkWord = 0xFFFE;
+
+// Unsigned values in the stream's little-endian order; a plain copy where
+// the host's order is the same.
+template <typename T>
+T LoadLE(const BYTE* bytes) {
+  T value = 0;
+  if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+    std::memcpy(&value, bytes, sizeof value);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
+  }
+  return value;
+}
+
+template <typename T>
+void StoreLE(T value, BYTE* bytes) {
+  if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+    std::memcpy(bytes, &value, sizeof value);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
+  }
+}
 
 [[noreturn]] void Fail(CArchiveException::Cause cause, const char* what) { throw CArchiveException(cause, what); }
 
@@ -28,23 +64,21 @@ constexpr WORD kTextMarkWord = 0xFFFE;
 
 CArchive::CArchive(CFile* file, UINT mode, int, void*) : file_(file), loading_((mode & load) != 0) {
   if (!file_) Fail(CArchiveException::genericException, "CArchive: no file");
+  // Only the exact class: a derived file may read or write its own way.
+  if (typeid(*file_) == typeid(CMemFile)) mem_ = static_cast<CMemFile*>(file_);
+  // Room for a small model's classes and objects in one allocation.
+  if (loading_) loaded_.reserve(kFirstLoadedEntries);
   loaded_.push_back({nullptr, 0});
 }
 
 CArchive::~CArchive() = default;
 
-void CArchive::CheckOpen() const {
-  if (closed_) Fail(CArchiveException::genericException, "CArchive: closed");
-}
+void CArchive::FailClosed() const { Fail(CArchiveException::genericException, "CArchive: closed"); }
 
-void CArchive::CheckStoring() const {
-  CheckOpen();
+void CArchive::FailDirection() const {
+  if (closed_) FailClosed();
   if (loading_) Fail(CArchiveException::readOnly, "CArchive: writing to a loading archive");
-}
-
-void CArchive::CheckLoading() const {
-  CheckOpen();
-  if (!loading_) Fail(CArchiveException::writeOnly, "CArchive: reading from a storing archive");
+  Fail(CArchiveException::writeOnly, "CArchive: reading from a storing archive");
 }
 
 void CArchive::Flush() {
@@ -65,43 +99,80 @@ UINT CArchive::Read(void* buffer, UINT count) {
 
 void CArchive::Write(const void* buffer, UINT count) {
   CheckStoring();
-  file_->Write(buffer, count);
+  Put(buffer, count);
 }
 
 void CArchive::ReadExact(void* buffer, UINT count) {
   CheckLoading();
-  if (count > BytesLeft() || file_->Read(buffer, count) != count)
+  Fetch(buffer, count);
+}
+
+inline const BYTE* CArchive::Take(UINT count) {
+  CMemFile& mem = *mem_;
+  const ULONGLONG left = mem.position_ < mem.size_ ? mem.size_ - mem.position_ : 0;
+  if (count > left) Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
+  const BYTE* at = mem.buffer_ + mem.position_;
+  mem.position_ += count;
+  return at;
+}
+
+inline void CArchive::Fetch(void* buffer, UINT count) {
+  if (mem_) {
+    const BYTE* at = Take(count);
+    if (count) std::memcpy(buffer, at, count);
+    return;
+  }
+  if (count > Left() || file_->Read(buffer, count) != count)
     Fail(CArchiveException::endOfFile, "CArchive: unexpected end of data");
 }
 
-ULONGLONG CArchive::BytesLeft() const {
+inline void CArchive::Put(const void* buffer, UINT count) {
+  if (mem_ && count) {
+    // Appending within the memory file's buffer; anything else (growing,
+    // writing over, a read-only file) is the file's own business.
+    CMemFile& mem = *mem_;
+    if (!mem.readOnly_ && mem.position_ == mem.size_ && count <= mem.capacity_ - mem.size_) {
+      std::memcpy(mem.buffer_ + mem.size_, buffer, count);
+      mem.size_ += count;
+      mem.position_ = mem.size_;
+      return;
+    }
+  }
+  file_->Write(buffer, count);
+}
+
+ULONGLONG CArchive::BytesLeft() const { return Left(); }
+
+inline ULONGLONG CArchive::Left() const {
   if (loading_ == false || closed_) return 0;
+  if (mem_) return mem_->position_ < mem_->size_ ? mem_->size_ - mem_->position_ : 0;
   const ULONGLONG length = file_->GetLength();
   const ULONGLONG position = file_->GetPosition();
   return position < length ? length - position : 0;
 }
 
 template <typename T>
-void CArchive::WriteLE(T value) {
+inline void CArchive::WriteLE(T value) {
+  CheckStoring();
   BYTE bytes[sizeof(T)];
-  for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
-  Write(bytes, sizeof(T));
+  StoreLE(value, bytes);
+  Put(bytes, sizeof(T));
 }
 
 template <typename T>
-T CArchive::ReadLE() {
+inline T CArchive::ReadLE() {
+  CheckLoading();
+  if (mem_) return LoadLE<T>(Take(sizeof(T)));
   BYTE bytes[sizeof(T)];
-  ReadExact(bytes, sizeof(T));
-  T value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<T>(value | (static_cast<T>(bytes[i]) << (8 * i)));
-  return value;
+  Fetch(bytes, sizeof(T));
+  return LoadLE<T>(bytes);
 }
 
 CArchive& CArchive::operator<<(int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
 CArchive& CArchive::operator<<(unsigned int v) { WriteLE(static_cast<DWORD>(v)); return *this; }
 CArchive& CArchive::operator<<(short v) { WriteLE(static_cast<WORD>(v)); return *this; }
 CArchive& CArchive::operator<<(WORD v) { WriteLE(v); return *this; }
-CArchive& CArchive::operator<<(BYTE v) { Write(&v, 1); return *this; }
+CArchive& CArchive::operator<<(BYTE v) { WriteLE(v); return *this; }
 
 CArchive& CArchive::operator<<(double v) {
   std::uint64_t bits;
@@ -121,7 +192,7 @@ CArchive& CArchive::operator>>(int& v) { v = static_cast<int>(ReadLE<DWORD>()); 
 CArchive& CArchive::operator>>(unsigned int& v) { v = ReadLE<DWORD>(); return *this; }
 CArchive& CArchive::operator>>(short& v) { v = static_cast<short>(ReadLE<WORD>()); return *this; }
 CArchive& CArchive::operator>>(WORD& v) { v = ReadLE<WORD>(); return *this; }
-CArchive& CArchive::operator>>(BYTE& v) { ReadExact(&v, 1); return *this; }
+CArchive& CArchive::operator>>(BYTE& v) { v = ReadLE<BYTE>(); return *this; }
 
 CArchive& CArchive::operator>>(double& v) {
   const std::uint64_t bits = ReadLE<std::uint64_t>();
@@ -136,24 +207,54 @@ CArchive& CArchive::operator>>(float& v) {
 }
 
 CArchive& CArchive::operator<<(const CString& text) {
-  const std::string bytes = textcodec::WideToUtf16LEBytes(text.str());
-  const ULONGLONG units = bytes.size() / 2;
+  const ULONGLONG units = textcodec::Utf16Length(text.str());
   if (units >= 0xFFFFFFFFu) Fail(CArchiveException::genericException, "CArchive: text too long");
-  *this << kTextMarkByte << kTextMarkWord;
+  CheckStoring();
+  // Marker and length, then the code units, put in one piece when short.
+  BYTE local[kShortTextBytes];
+  std::size_t head = 0;
+  local[head++] = kTextMarkByte;
+  StoreLE(kTextMarkWord, local + head);
+  head += 2;
   if (units < 0xFF) {
-    *this << static_cast<BYTE>(units);
-  } else if (units < 0xFFFE) {
-    *this << BYTE{0xFF} << static_cast<WORD>(units);
+    local[head++] = static_cast<BYTE>(units);
   } else {
-    *this << BYTE{0xFF} << WORD{0xFFFF} << static_cast<DWORD>(units);
+    local[head++] = 0xFF;
+    if (units < 0xFFFE) {
+      StoreLE(static_cast<WORD>(units), local + head);
+      head += 2;
+    } else {
+      StoreLE(WORD{0xFFFF}, local + head);
+      StoreLE(static_cast<DWORD>(units), local + head + 2);
+      head += 6;
+    }
   }
-  if (!bytes.empty()) Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  const std::size_t bodyBytes = static_cast<std::size_t>(units) * 2;
+  if (head + bodyBytes <= sizeof local) {
+    textcodec::WideToUtf16LEBytes(text.str(), local + head);
+    Put(local, static_cast<UINT>(head + bodyBytes));
+  } else {
+    Put(local, static_cast<UINT>(head));
+    std::vector<BYTE> body(bodyBytes);
+    textcodec::WideToUtf16LEBytes(text.str(), body.data());
+    Put(body.data(), static_cast<UINT>(bodyBytes));
+  }
   return *this;
 }
 
 // A length of 1, 3, 7 or 15 bytes; the marker word in place of the first
 // word length says the characters are UTF-16 and a new length follows.
 ULONGLONG CArchive::ReadTextLength(bool* wide) {
+  CheckLoading();
+  if (mem_ && Left() >= 4) {
+    // The usual form, a marked text shorter than 255 units, in one step.
+    const BYTE* at = mem_->buffer_ + mem_->position_;
+    if (at[0] == kTextMarkByte && at[1] == (kTextMarkWord & 0xFF) && at[2] == (kTextMarkWord >> 8) && at[3] < 0xFF) {
+      mem_->position_ += 4;
+      *wide = true;
+      return at[3];
+    }
+  }
   *wide = false;
   const BYTE b = ReadLE<BYTE>();
   if (b < 0xFF) return b;
@@ -175,13 +276,22 @@ CArchive& CArchive::operator>>(CString& text) {
   const ULONGLONG length = ReadTextLength(&wide);
   const ULONGLONG unitBytes = wide ? 2 : 1;
   // Checked before allocating: a forged length must not reserve memory.
-  if (length > BytesLeft() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
-  std::string bytes(static_cast<std::size_t>(length * unitBytes), '\0');
-  if (!bytes.empty()) ReadExact(bytes.data(), static_cast<UINT>(bytes.size()));
-  if (wide) {
-    text = CString(textcodec::Utf16LEBytesToWide(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  if (length > Left() / unitBytes) Fail(CArchiveException::endOfFile, "CArchive: text runs past the end");
+  std::string local;
+  const BYTE* bytes = nullptr;
+  std::size_t count = static_cast<std::size_t>(length * unitBytes);
+  if (mem_) {
+    bytes = Take(static_cast<UINT>(count));  // a memory file holds less than 4 GiB
   } else {
-    text = CString(textcodec::CodePageToWide(bytes, textcodec::SystemCodePage()));
+    local.resize(count);
+    if (count) ReadExact(local.data(), static_cast<UINT>(count));
+    bytes = reinterpret_cast<const BYTE*>(local.data());
+  }
+  if (wide) {
+    textcodec::Utf16LEBytesToWide(bytes, count, text.str());
+  } else {
+    text = CString(textcodec::CodePageToWide(std::string_view(reinterpret_cast<const char*>(bytes), count),
+                                             textcodec::SystemCodePage()));
   }
   return *this;
 }
@@ -192,13 +302,12 @@ CArchive& CArchive::operator<<(const CObject* object) {
 }
 
 void CArchive::WriteClassTag(const CRuntimeClass* cls) {
-  auto known = storedClasses_.find(cls);
-  if (known != storedClasses_.end()) {
-    const UINT index = known->second;
-    if (index < kMaxShortIndex) {
-      *this << static_cast<WORD>(kClassTag | index);
+  for (const StoredClass& known : storedClasses_) {
+    if (known.cls != cls) continue;
+    if (known.index < kMaxShortIndex) {
+      *this << static_cast<WORD>(kClassTag | known.index);
     } else {
-      *this << kLongTag << static_cast<DWORD>(kLongClassTag | index);
+      *this << kLongTag << static_cast<DWORD>(kLongClassTag | known.index);
     }
     return;
   }
@@ -207,7 +316,31 @@ void CArchive::WriteClassTag(const CRuntimeClass* cls) {
     Fail(CArchiveException::badClass, "CArchive: class name unusable in an archive");
   *this << kNewClassTag << static_cast<WORD>(cls->GetSchema()) << static_cast<WORD>(nameLength);
   Write(cls->m_lpszClassName, static_cast<UINT>(nameLength));
-  storedClasses_.emplace(cls, nextIndex_++);
+  storedClasses_.push_back({cls, nextIndex_++});
+}
+
+bool CArchive::IsStored(const CObject* object) const {
+  if (storedObjects_.empty()) return false;
+  const std::size_t mask = storedObjects_.size() - 1;
+  for (std::size_t slot = SlotOf(object, mask);; slot = (slot + 1) & mask) {
+    if (storedObjects_[slot] == object) return true;
+    if (!storedObjects_[slot]) return false;
+  }
+}
+
+void CArchive::RememberStored(const CObject* object) {
+  if (2 * (storedCount_ + 1) > storedObjects_.size()) {
+    const std::vector<const CObject*> before(std::move(storedObjects_));
+    storedObjects_.assign(before.empty() ? kFirstStoredSlots : 2 * before.size(), nullptr);
+    storedCount_ = 0;
+    for (const CObject* kept : before)
+      if (kept) RememberStored(kept);
+  }
+  const std::size_t mask = storedObjects_.size() - 1;
+  std::size_t slot = SlotOf(object, mask);
+  while (storedObjects_[slot]) slot = (slot + 1) & mask;
+  storedObjects_[slot] = object;
+  ++storedCount_;
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -218,11 +351,12 @@ void CArchive::WriteObject(const CObject* object) {
   }
   const CRuntimeClass* cls = object->GetRuntimeClass();
   if (!cls->IsSerializable()) Fail(CArchiveException::badClass, "CArchive: class is not serializable");
-  if (storedObjects_.count(object)) Fail(CArchiveException::badIndex, "CArchive: object written twice");
+  if (IsStored(object)) Fail(CArchiveException::badIndex, "CArchive: object written twice");
   // A class and its object may take two indexes.
   if (nextIndex_ >= kMaxIndex - 1) Fail(CArchiveException::badIndex, "CArchive: too many objects");
   WriteClassTag(cls);
-  storedObjects_.emplace(object, nextIndex_++);
+  RememberStored(object);
+  ++nextIndex_;
   const_cast<CObject*>(object)->Serialize(*this);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include "CObject.h"
@@ -13,6 +12,7 @@
 #include "MfcTypes.h"
 
 class CFile;
+class CMemFile;
 
 class CArchiveException : public std::runtime_error {
  public:
@@ -28,7 +28,8 @@ class CArchive {
 
   // The file is the caller's and must outlive the archive. The archive
   // writes through to the file (memory and disk files buffer for
-  // themselves), so the buffer arguments are accepted and not needed.
+  // themselves), so the buffer arguments are accepted and not needed; the
+  // file's position always stands just past what the archive read or wrote.
   CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
   ~CArchive();
   CArchive(const CArchive&) = delete;
@@ -86,26 +87,49 @@ class CArchive {
   ULONGLONG BytesLeft() const;
 
  private:
-  void CheckOpen() const;
-  void CheckStoring() const;
-  void CheckLoading() const;
+  void CheckOpen() const { if (closed_) FailClosed(); }
+  void CheckStoring() const { if (closed_ || loading_) FailDirection(); }
+  void CheckLoading() const { if (closed_ || !loading_) FailDirection(); }
+  [[noreturn]] void FailClosed() const;
+  [[noreturn]] void FailDirection() const;
+  // The per-value steps, inline and defined in CArchive.cpp (the only place
+  // they are used). Take: count bytes of the memory file at its position,
+  // which moves past them; endOfFile when fewer are left. Fetch: exactly
+  // count bytes into buffer, after the direction check.
+  inline ULONGLONG Left() const;  // BytesLeft
+  inline const BYTE* Take(UINT count);
+  inline void Fetch(void* buffer, UINT count);
+  inline void Put(const void* buffer, UINT count);
   template <typename T>
-  void WriteLE(T value);
+  inline void WriteLE(T value);
   template <typename T>
-  T ReadLE();
+  inline T ReadLE();
   ULONGLONG ReadTextLength(bool* wide);
   void WriteClassTag(const CRuntimeClass* cls);
   // The class of the next object, or null for a null tag.
   const CRuntimeClass* ReadClassTag(const CRuntimeClass* expected, UINT* schema);
+  bool IsStored(const CObject* object) const;
+  void RememberStored(const CObject* object);
 
   CFile* file_;
+  // The same file when it is exactly a CMemFile: values are then read from
+  // and appended to its buffer directly. Other files go through CFile.
+  CMemFile* mem_ = nullptr;
   bool loading_;
   bool closed_ = false;
 
   // One index counter shared by classes and objects, starting at 1.
   UINT nextIndex_ = 1;
-  std::unordered_map<const CRuntimeClass*, UINT> storedClasses_;
-  std::unordered_map<const CObject*, UINT> storedObjects_;
+  // Classes written so far with their indexes: few, so a list.
+  struct StoredClass {
+    const CRuntimeClass* cls;
+    UINT index;
+  };
+  std::vector<StoredClass> storedClasses_;
+  // Objects written so far, an open-addressed set (null marks a free slot)
+  // kept at most half full.
+  std::vector<const CObject*> storedObjects_;
+  std::size_t storedCount_ = 0;
   // By index (0 unused); an object's entry has a null class.
   struct Loaded {
     const CRuntimeClass* cls;

@@ -67,7 +67,11 @@ void CMemFile::Reserve(ULONGLONG needed) {
   // The framework's memory files are limited to what a UINT counts.
   if (needed > std::numeric_limits<UINT>::max())
     throw CFileException(CFileException::diskFull, "CMemFile: too large");
-  const ULONGLONG steps = (needed + growBytes_ - 1) / growBytes_;
+  // At least double what there is, so that a file written in small pieces
+  // is copied a few times rather than once per step.
+  const ULONGLONG wanted = needed > 2 * capacity_ ? needed : 2 * capacity_;
+  const ULONGLONG target = wanted > std::numeric_limits<UINT>::max() ? needed : wanted;
+  const ULONGLONG steps = (target + growBytes_ - 1) / growBytes_;
   const ULONGLONG capacity = steps * growBytes_;
   BYTE* grown = new BYTE[capacity];
   if (size_) std::memcpy(grown, buffer_, size_);

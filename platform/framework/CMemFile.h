@@ -1,4 +1,4 @@
-// A file in memory. Growable (by a step) when built with a growth step, or
+// A file in memory. Growable (in whole steps) when built with a growth step, or
 // attached read-only to a caller's buffer without copying when the step is 0.
 // Buffers it allocates are new[] arrays; Detach hands one to the caller.
 #pragma once
@@ -7,7 +7,8 @@
 
 class CMemFile : public CFile {
  public:
-  // An empty file that grows in steps of growBytes (0 is taken as 1024).
+  // An empty file whose buffer grows in whole steps of growBytes (0 is
+  // taken as 1024), at least doubling each time.
   explicit CMemFile(UINT growBytes = 1024);
   // Attaches to the caller's buffer, as Attach does.
   CMemFile(BYTE* buffer, UINT size, UINT growBytes = 0);
@@ -41,6 +42,9 @@ class CMemFile : public CFile {
   bool IsReadOnly() const { return readOnly_; }
 
  private:
+  // The archive reads and appends in place, past the virtual calls.
+  friend class CArchive;
+
   void Reserve(ULONGLONG needed);
   void Free();
 

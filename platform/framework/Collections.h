@@ -24,8 +24,11 @@ class CArray {
   INT_PTR GetCount() const { return GetSize(); }
   bool IsEmpty() const { return v_.empty(); }
   INT_PTR GetUpperBound() const { return GetSize() - 1; }
-  void SetSize(INT_PTR size, INT_PTR /*growBy*/ = -1) {
+  // A positive growBy sets aside room for that many more elements now, so
+  // that as many Adds allocate nothing.
+  void SetSize(INT_PTR size, INT_PTR growBy = -1) {
     if (size < 0) throw std::out_of_range("CArray::SetSize");
+    if (growBy > 0) v_.reserve(static_cast<std::size_t>(size) + static_cast<std::size_t>(growBy));
     v_.resize(static_cast<std::size_t>(size));
   }
   void FreeExtra() { v_.shrink_to_fit(); }

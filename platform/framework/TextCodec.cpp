@@ -77,56 +77,97 @@ std::wstring Utf8ToWide(std::string_view bytes) {
   return out;
 }
 
-std::u16string WideToUtf16(std::wstring_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+namespace {
+
+// Code units of text in order, through emit(char16_t): one pass, shared by
+// the unit and the byte forms.
+template <typename Emit>
+void EncodeUtf16(std::wstring_view text, Emit emit) {
   for (wchar_t wc : text) {
     char32_t cp = static_cast<char32_t>(wc);
     if (!IsScalar(cp)) cp = kReplacement;
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      emit(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      emit(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     } else {
-      out += static_cast<char16_t>(cp);
+      emit(static_cast<char16_t>(cp));
     }
   }
+}
+
+// Wide text of count code units into out, unit(i) giving the i-th; pairs
+// join and a lone surrogate becomes U+FFFD. Decoded in chunks on the stack,
+// so that out is written once and short texts stay in its own storage.
+template <typename Unit>
+void DecodeUtf16(std::size_t count, Unit unit, std::wstring& out) {
+  out.clear();
+  constexpr std::size_t kChunk = 128;
+  if (count > kChunk) out.reserve(count);
+  wchar_t chunk[kChunk];
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (n == kChunk) {
+      out.append(chunk, n);
+      n = 0;
+    }
+    const char16_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
+      const char16_t next = unit(i + 1);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        chunk[n++] = static_cast<wchar_t>(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    chunk[n++] = u >= 0xD800 && u <= 0xDFFF ? kReplacement : static_cast<wchar_t>(u);
+  }
+  out.append(chunk, n);
+}
+
+}  // namespace
+
+std::u16string WideToUtf16(std::wstring_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  EncodeUtf16(text, [&](char16_t u) { out += u; });
   return out;
 }
 
 std::wstring Utf16ToWide(const char16_t* units, std::size_t count) {
   std::wstring out;
-  out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
-      out += static_cast<wchar_t>(cp);
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      out += kReplacement;
-    } else {
-      out += static_cast<wchar_t>(u);
-    }
-  }
+  DecodeUtf16(count, [units](std::size_t i) { return units[i]; }, out);
   return out;
 }
 
+void Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length, std::wstring& out) {
+  DecodeUtf16(length / 2, [bytes](std::size_t i) {
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }, out);
+}
+
 std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length) {
-  std::u16string units(length / 2, u'\0');
-  for (std::size_t i = 0; i < units.size(); ++i)
-    units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  return Utf16ToWide(units.data(), units.size());
+  std::wstring out;
+  Utf16LEBytesToWide(bytes, length, out);
+  return out;
+}
+
+std::size_t Utf16Length(std::wstring_view text) {
+  std::size_t units = 0;
+  EncodeUtf16(text, [&](char16_t) { ++units; });
+  return units;
+}
+
+void WideToUtf16LEBytes(std::wstring_view text, unsigned char* out) {
+  EncodeUtf16(text, [&](char16_t u) {
+    *out++ = static_cast<unsigned char>(u & 0xFF);
+    *out++ = static_cast<unsigned char>(u >> 8);
+  });
 }
 
 std::string WideToUtf16LEBytes(std::wstring_view text) {
-  const std::u16string units = WideToUtf16(text);
-  std::string out(units.size() * 2, '\0');
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    out[2 * i] = static_cast<char>(units[i] & 0xFF);
-    out[2 * i + 1] = static_cast<char>(units[i] >> 8);
-  }
+  std::string out(Utf16Length(text) * 2, '\0');
+  WideToUtf16LEBytes(text, reinterpret_cast<unsigned char*>(out.data()));
   return out;
 }
 

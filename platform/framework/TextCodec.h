@@ -18,7 +18,13 @@ std::u16string WideToUtf16(std::wstring_view text);
 std::wstring Utf16ToWide(const char16_t* units, std::size_t count);
 // Little-endian bytes; an odd trailing byte is ignored.
 std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length);
+// The same into out, replacing what it held and reusing its storage.
+void Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length, std::wstring& out);
 std::string WideToUtf16LEBytes(std::wstring_view text);
+// The number of UTF-16 code units of text, and the same bytes written to
+// out, which has room for twice that many.
+std::size_t Utf16Length(std::wstring_view text);
+void WideToUtf16LEBytes(std::wstring_view text, unsigned char* out);
 
 // Text in a named iconv code page ("GB18030", "CP1252", ...). Bytes that do
 // not convert become U+FFFD.

@@ -77,6 +77,7 @@ int CKTVectorEntityInfo::ReadData(CArchive& ar) {
   int count = 0;
   ar >> count;
   vector_entity::CheckCount(ar, count, 2);  // an entity tag
+  m_arrEntity.SetSize(0, count);
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<CKTVectorEntityInfo_SimEnt> entity(
         vector_entity::ReadOwnedObject<CKTVectorEntityInfo_SimEnt>(ar));

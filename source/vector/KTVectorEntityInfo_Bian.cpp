@@ -177,6 +177,8 @@ void CKTVectorEntityInfo_XHNBian::Serialize(CArchive& ar) {
   int count = 0;
   ar >> count;
   CheckCount(ar, count, 10);  // a point tag and a bulge
+  m_arrPt.SetSize(0, count);
+  m_arrBugle.SetSize(0, count);
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<CKTVectorEntityInfo_Pt> pt(ReadOwnedObject<CKTVectorEntityInfo_Pt>(ar));
     double bugle = 0;

@@ -198,6 +198,7 @@ void CKTVectorEntityInfo_SimEnt::SerializeBianArr(CArchive& ar, CKTVectorBianArr
   int count = 0;
   ar >> count;
   CheckCount(ar, count, 2);  // an edge tag
+  list.SetSize(0, count);
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<CKTVectorEntityInfo_Bian> bian(ReadOwnedObject<CKTVectorEntityInfo_Bian>(ar));
     if (!bian) continue;

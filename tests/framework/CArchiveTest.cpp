@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ArchiveTestSupport.h"
 #include "CArchive.h"
@@ -92,6 +93,48 @@ TEST(CArchive, TextsAreUtf16WithSurrogatePairs) {
     ar >> back;
     EXPECT_EQ(back, text);
   });
+}
+
+TEST(CArchive, LoneSurrogatesReadAsReplacementsInLongTexts) {
+  // 300 units: a pair across unit 127/128, lone surrogates at 200, 250 and
+  // at the very end.
+  std::u16string units(300, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(u'a' + i % 26);
+  units[127] = 0xD840;
+  units[128] = 0xDC00;
+  units[200] = 0xD800;
+  units[250] = 0xDC00;
+  units[299] = 0xD800;
+  Bytes bytes = Hex("FF FE FF FF 2C 01");
+  for (char16_t u : units) {
+    bytes.push_back(static_cast<BYTE>(u & 0xFF));
+    bytes.push_back(static_cast<BYTE>(u >> 8));
+  }
+  std::wstring expected;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i == 127) {
+      expected += static_cast<wchar_t>(0x20000);
+      ++i;
+    } else if (i == 200 || i == 250 || i == 299) {
+      expected += L'\uFFFD';
+    } else {
+      expected += static_cast<wchar_t>(units[i]);
+    }
+  }
+  Load(bytes, [&](CArchive& ar) {
+    CString back(std::wstring(400, L'z'));  // longer than what is read
+    ar >> back;
+    EXPECT_EQ(back.str(), expected);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+  });
+}
+
+TEST(CArchive, CharactersWithoutAUtf16FormAreWrittenAsReplacements) {
+  std::wstring text = L"a";
+  text += static_cast<wchar_t>(0xD800);
+  text += static_cast<wchar_t>(0x110000);
+  const Bytes bytes = Store([&](CArchive& ar) { ar << CString(text); });
+  EXPECT_EQ(ToHex(bytes), ToHex(Hex("FF FE FF 03 61 00 FD FF FD FF")));
 }
 
 TEST(CArchive, UnmarkedTextsAreSingleByteInTheSystemCodePage) {
@@ -336,6 +379,7 @@ TEST(CArchive, EveryCutOfABlobFailsCleanly) {
 TEST(CArchive, WriterRefusesWhatAReaderCouldNotLoad) {
   ArShape shape(1);
   ArDynOnly dyn;
+  std::vector<ArShape> many(1000);
   const struct {
     const char* name;
     std::function<void(CArchive&)> fn;
@@ -343,6 +387,12 @@ TEST(CArchive, WriterRefusesWhatAReaderCouldNotLoad) {
   } cases[] = {
       {"same object twice", [&](CArchive& ar) { ar << &shape << &shape; }, CArchiveException::badIndex},
       {"not serializable", [&](CArchive& ar) { ar << &dyn; }, CArchiveException::badClass},
+      {"an early object again after many",
+       [&](CArchive& ar) {
+         for (const ArShape& s : many) ar << &s;
+         ar << &many[17];
+       },
+       CArchiveException::badIndex},
   };
   for (const auto& c : cases) {
     CArchiveException::Cause cause = CArchiveException::none;
@@ -375,6 +425,72 @@ TEST(CArchive, DirectionIsChecked) {
   EXPECT_EQ(ar.BytesLeft(), 4u);
   ar.Close();
   EXPECT_THROW({ int v; ar >> v; }, CArchiveException);
+}
+
+// The file's position is the archive's: a caller may move it in between.
+TEST(CArchive, StaysInStepWithItsMemoryFile) {
+  Bytes ints = Hex("01 00 00 00 02 00 00 00 03 00 00 00");
+  CMemFile in(ints.data(), static_cast<UINT>(ints.size()), 0);
+  CArchive reader(&in, CArchive::load);
+  int v = 0;
+  reader >> v;
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(in.GetPosition(), 4u);
+  in.Seek(8, CFile::begin);
+  EXPECT_EQ(reader.BytesLeft(), 4u);
+  reader >> v;
+  EXPECT_EQ(v, 3);
+  EXPECT_THROW(reader >> v, CArchiveException);
+
+  CMemFile out(4);
+  out.Write("ABCDEFGH", 8);
+  out.Seek(2, CFile::begin);
+  {
+    CArchive writer(&out, CArchive::store);
+    writer << WORD{0x3231};  // over CD
+    out.Seek(10, CFile::begin);
+    writer << BYTE{'Z'};  // past the end: the gap is zeros
+    writer.Close();
+  }
+  const ULONGLONG length = out.GetLength();
+  std::unique_ptr<BYTE[]> bytes(out.Detach());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), length), std::string("AB12EFGH\0\0Z", 11));
+}
+
+// A file derived from CMemFile reads and writes through its own overrides.
+class CountingMemFile : public CMemFile {
+ public:
+  using CMemFile::CMemFile;
+  UINT Read(void* buffer, UINT count) override {
+    ++reads;
+    return CMemFile::Read(buffer, count);
+  }
+  void Write(const void* buffer, UINT count) override {
+    ++writes;
+    CMemFile::Write(buffer, count);
+  }
+  int reads = 0;
+  int writes = 0;
+};
+
+TEST(CArchive, ADerivedMemoryFileKeepsItsOwnReadAndWrite) {
+  CountingMemFile out;
+  {
+    CArchive ar(&out, CArchive::store);
+    ar << 7 << CString(L"钢");
+    ar.Close();
+  }
+  EXPECT_GT(out.writes, 0);
+  const ULONGLONG length = out.GetLength();
+  std::unique_ptr<BYTE[]> bytes(out.Detach());
+  CountingMemFile in(bytes.get(), static_cast<UINT>(length), 0);
+  CArchive ar(&in, CArchive::load);
+  int v = 0;
+  CString text;
+  ar >> v >> text;
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(text, L"钢");
+  EXPECT_GT(in.reads, 0);
 }
 
 TEST(CArchive, ExtractionOperatorOfASerialClass) {

@@ -28,6 +28,20 @@ TEST(Collections, ArrayIndexesAreChecked) {
   EXPECT_EQ(a.GetUpperBound(), 1);
 }
 
+TEST(Collections, GrowBySetsAsideRoomForTheAddsThatFollow) {
+  CArray<int, int> a;
+  a.Add(7);
+  a.SetSize(1, 100);
+  const int* data = a.GetData();
+  for (int i = 0; i < 100; ++i) a.Add(i);
+  EXPECT_EQ(a.GetData(), data);  // no Add moved the elements
+  EXPECT_EQ(a.GetSize(), 101);
+  EXPECT_EQ(a[0], 7);
+  EXPECT_EQ(a[100], 99);
+  a.SetSize(2, 5);  // shrinking still shrinks
+  EXPECT_EQ(a.GetSize(), 2);
+}
+
 TEST(Collections, ArrayEditing) {
   CArray<int, int> a;
   a.SetAtGrow(3, 9);

@@ -68,6 +68,7 @@ bool CConnect_sqlite::GetDataSet(const CString& sql, CSQLDataSet* dataSet) {
 }
 
 bool CConnect_sqlite::GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& tableCtrl) {
+  tableCtrl = nullptr;
   if (!m_pSQLBaseCtrl) return false;
   return m_pSQLBaseCtrl->GetSQLTableCtrl(sql, tableCtrl);
 }
@@ -75,6 +76,7 @@ bool CConnect_sqlite::GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& tabl
 bool CConnect_sqlite::GetSQLTableCtrl(const CStringArray& fields, const CStringArray& keys,
                                       const CStringArray& values, const CString& table,
                                       CKTSQLTableCtrl*& tableCtrl) {
+  tableCtrl = nullptr;
   if (!m_pSQLBaseCtrl || keys.GetSize() != values.GetSize()) return false;
   // Without keys the statement would end in " where ": it cannot be prepared.
   if (keys.IsEmpty()) return false;

@@ -40,7 +40,8 @@ class CConnect_sqlite : public CConnectBase {
   // Fills the data set with the rows of the statement, attaching it first.
   bool GetDataSet(const CString& sql, CSQLDataSet* dataSet);
 
-  // A new cursor, owned by the caller, on the prepared statement.
+  // A new cursor, owned by the caller, on the prepared statement. On failure
+  // the out cursor is null.
   bool GetSQLTableCtrl(const CString& sql, CKTSQLTableCtrl*& tableCtrl);
   // A cursor on the select of the fields from the table where every key equals
   // its value (bound, in order). False without keys or when the arrays differ.

@@ -124,12 +124,19 @@ TEST_F(GenericSql, KeyValueCursor) {
   EXPECT_EQ(id, 2);
   EXPECT_FALSE(cursor->TableNextRow());
 
+  // A failed call leaves the out cursor null, whatever it held before.
+  CKTSQLTableCtrl* const stale = cursor.get();
   keys.Add(L"id");
-  raw = nullptr;
+  raw = stale;
   EXPECT_FALSE(Project().GetSQLTableCtrl(fields, keys, values, L"example_sys", raw)) << "two keys, one value";
+  EXPECT_EQ(raw, nullptr);
+  values.Add(L"2");
+  raw = stale;
+  EXPECT_FALSE(Project().GetSQLTableCtrl(fields, keys, values, L"nosuchtable", raw)) << "cannot be prepared";
   EXPECT_EQ(raw, nullptr);
   keys.RemoveAll();
   values.RemoveAll();
+  raw = stale;
   EXPECT_FALSE(Project().GetSQLTableCtrl(fields, keys, values, L"example_sys", raw)) << "no keys";
   EXPECT_EQ(raw, nullptr);
 }
@@ -203,7 +210,12 @@ TEST(GenericSqlWithoutHandle, EveryQueryFailsAtOnce) {
   some.Add(L"id");
   EXPECT_FALSE(connection.GetDataSet(&set));
   EXPECT_FALSE(connection.GetDataSet(L"select 1", &set));
+  // A failed call leaves the out cursor null, whatever it held before.
+  CKTSQLTableCtrl* const stale = reinterpret_cast<CKTSQLTableCtrl*>(&n);
+  cursor = stale;
   EXPECT_FALSE(connection.GetSQLTableCtrl(L"select 1", cursor));
+  EXPECT_EQ(cursor, nullptr);
+  cursor = stale;
   EXPECT_FALSE(connection.GetSQLTableCtrl(some, some, some, L"example", cursor));
   EXPECT_EQ(cursor, nullptr);
   EXPECT_FALSE(connection.GetTable_ColMaxValue(L"id", L"example", n));

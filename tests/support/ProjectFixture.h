@@ -38,8 +38,6 @@ class CSQLDataSet;
 
 namespace testsupport {
 
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes.
 // Creates an empty SQLite database file (the library opens existing files only).
 void CreateEmptyDatabase(const CString& path);
 

@@ -1,5 +1,7 @@
 #include "AccessProject_SpecificGravityTable.h"
 
+#include <climits>
+#include <cmath>
 #include <memory>
 
 #include "SQLConst.h"
@@ -51,8 +53,17 @@ const std::wstring& DiameterListSql() {
   return sql;
 }
 
+// Truncates toward zero; a value beyond int saturates (a cast would be
+// undefined), and a value that is no number is 0.
+int Truncated(double tenths) {
+  if (std::isnan(tenths)) return 0;
+  if (tenths >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (tenths <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(tenths);
+}
+
 // Millimetres to tenths, truncated toward zero: "6.55" and "6.59" are 65.
-int TenthsOf(const CString& millimetres) { return static_cast<int>(_wtof(millimetres) * 10.0); }
+int TenthsOf(const CString& millimetres) { return Truncated(_wtof(millimetres) * 10.0); }
 
 // Tenths to millimetres with at most one decimal: 65 is "6.5", 100 is "10".
 CString MillimetresOf(UINT tenths) {
@@ -151,8 +162,9 @@ int CAccessProject_SpecificGravityTable::JugeDiameter(const CString& diameter) {
 
 float CProjectSpecificGravityOpr::GetSpecificGravity(int type, float diameter) {
   CAccessProject_SpecificGravityTable access;
-  const int tenths = static_cast<int>(diameter * 10.0f);
-  return static_cast<float>(_wtof(access.GetSpecificGravity(type, tenths)));
+  // Multiplied in single precision, as the callers' diameters are.
+  const float tenths = diameter * 10.0f;
+  return static_cast<float>(_wtof(access.GetSpecificGravity(type, Truncated(tenths))));
 }
 
 CString CProjectSpecificGravityOpr::GetSpecificGravity(const CString& typeLetter, const CString& diameter) {

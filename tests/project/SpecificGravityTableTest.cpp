@@ -116,6 +116,20 @@ TEST_F(SpecificGravityTable, FacadeReadsTheWeightAsANumber) {
   EXPECT_FLOAT_EQ(Opr::GetSpecificGravity(1, 10.0f), 0.0f);
 }
 
+// A diameter beyond any int is no stored one: it must not wrap onto a row.
+TEST_F(SpecificGravityTable, ADiameterBeyondTheRangeFindsNoRow) {
+  Create({{L"1", L"1", L"1", L"-2147483648", L"9.9"}, {L"2", L"2", L"1", L"80", L"0.395"}});
+  Access access;
+  for (const wchar_t* diameter : {L"99999999999", L"1e20", L"214748364.8"}) {
+    SCOPED_TRACE(CString(diameter).ToUtf8());
+    EXPECT_EQ(Opr::GetSpecificGravity(CString(L"X"), CString(diameter)), L"0");
+    EXPECT_EQ(Opr::CheckDiameter(1, diameter), 0);
+    EXPECT_EQ(access.JugeDiameter(diameter), 0);
+    EXPECT_EQ(access.GetAfterDiameter(diameter), L"");
+  }
+  EXPECT_FLOAT_EQ(Opr::GetSpecificGravity(1, 1e10f), 0.0f);
+}
+
 TEST_F(SpecificGravityTable, ChecksPairsOfLettersAndDiameters) {
   Create();
   auto arrays = [](std::initializer_list<const wchar_t*> items) {

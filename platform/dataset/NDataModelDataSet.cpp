@@ -39,7 +39,10 @@ const NDataModelRecord* NDataModelDataSet::Row(int row, int buffer) const {
 NDataModelRecord* NDataModelDataSet::WritableRow(int row, int buffer) {
   if (!Row(row, buffer)) return nullptr;
   NDataModelRecord*& slot = Buffer(buffer)[static_cast<std::size_t>(row) - 1];
-  if (slot->refs_ > 1) {
+  // A row made by another set is copied even when no one else holds it any
+  // more (that set changed or dropped its own copy): a view lists as its own
+  // only the rows it made.
+  if (slot->refs_ > 1 || !IsCreatedHere(slot)) {
     auto* copy = NDataModelRecord::Copy(*slot);
     copy->creator_ = this;
     Hold(copy);

@@ -39,7 +39,10 @@ const NDataModelRecord* NDataModelDataSet::Row(int row, int buffer) const {
 NDataModelRecord* NDataModelDataSet::WritableRow(int row, int buffer) {
   if (!Row(row, buffer)) return nullptr;
   NDataModelRecord*& slot = Buffer(buffer)[static_cast<std::size_t>(row) - 1];
-  if (slot->refs_ > 1) {
+  // A row made by another set is copied even when no one else holds it any
+  // more (that set changed or dropped its own copy): a view lists as its own
+  // only the rows it made.
+  if (slot->refs_ > 1 || !IsCreatedHere(slot)) {
     auto* copy = NDataModelRecord::Copy(*slot);
     copy->creator_ = this;
     Hold(copy);
@@ -301,17 +304,21 @@ void NDataModelDataSet::SetLoadedStatus(NDataModelRecord& record, NDataRowStatus
 }
 
 void NDataModelDataSet::CommitLoaded(LoadedData& loaded, int flag) {
+  std::vector<int> target;
+  target.reserve(loaded.fields.size());
   if (GetFieldCount() == 0) {
+    // Taken fields keep their positions, so columns of the same name stay
+    // apart.
     for (const Field& f : loaded.fields) {
       const int index = AddField(f.name, f.type, f.size);
       SetFieldPK(index, f.pk);
       SetUpdateAsBlobFiled(index, f.blob);
+      target.push_back(index);
     }
     if (GetTableName().IsEmpty()) SetTableName(loaded.table);
+  } else {
+    for (const Field& f : loaded.fields) target.push_back(GetFieldIndex(f.name));
   }
-  std::vector<int> target;
-  target.reserve(loaded.fields.size());
-  for (const Field& f : loaded.fields) target.push_back(GetFieldIndex(f.name));
   if (flag == 0) Reset();
   const int fields = GetFieldCount();
   // Stored columns that are exactly the set's fields need no remapping.

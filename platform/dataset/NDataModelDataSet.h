@@ -177,7 +177,8 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   RowList& Buffer(int buffer);
   const RowList* FindBuffer(int buffer) const;
   const NDataModelRecord* Row(int row, int buffer) const;
-  // The row ready for writing: copied first when another set shares it.
+  // The row ready for writing: copied first when another set shares it or
+  // made it.
   NDataModelRecord* WritableRow(int row, int buffer);
   // Adds a primary row of another set to this one's primary buffer; the
   // row is shared, not copied (views use it).

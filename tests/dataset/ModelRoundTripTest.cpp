@@ -224,6 +224,28 @@ TEST(ModelXml, EmptySetAndDeclaredFields) {
   EXPECT_TRUE(declared.GetRecord(1)->GetCell(1).IsNull());
 }
 
+TEST(ModelRoundTrip, FieldsOfTheSameNameStayApart) {
+  CKT_StorageDataSet set;
+  set.AddField(L"v", FieldType_Text, 0);
+  set.AddField(L"V", FieldType_Integer, 4);
+  const int row = set.InsertRow(0);
+  set.SetAsString(0, row, L"text");
+  set.SetAsInteger(1, row, 7);
+  CString text;
+  ASSERT_EQ(set.SaveDataSetXMLBuf(text), 1);
+  NDbDataSet fromXml;
+  ASSERT_EQ(fromXml.LoadDataSetXMLBuf(text, 0), 1);
+  ExpectSameRows(set, fromXml);
+
+  BYTE* buffer = nullptr;
+  long length = 0;
+  ASSERT_EQ(set.DataSet2Buffer(buffer, length), 1);
+  std::unique_ptr<BYTE[]> owned(buffer);
+  CKT_StorageDataSet unpacked;
+  ASSERT_EQ(unpacked.Buffer2DataSet(buffer, length, 0), 1);
+  ExpectSameRows(set, unpacked);
+}
+
 TEST(ModelXml, GarbageAndEveryTruncationFail) {
   auto set = Sample<NDbDataSet>();
   CString text;

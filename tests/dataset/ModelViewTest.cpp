@@ -117,4 +117,19 @@ TEST(ModelView, RowsOutliveAPrimaryThatChanges) {
   EXPECT_EQ(view->GetAsString(L"parmname", 2), CString(L"p2"));
 }
 
+TEST(ModelView, RowWrittenAfterThePrimaryLetItGoIsTheViewsOwn) {
+  auto primary = Primary(3);
+  CKT_SharebufferDataSet view(primary.get());
+  // The primary's own write leaves the view the only holder of row 1; a
+  // reset does the same for every row.
+  primary->SetAsString(L"parmvalue", 1, L"primary");
+  view.SetAsString(L"parmvalue", 1, L"view");
+  primary->Reset();
+  view.SetAsString(L"parmvalue", 3, L"view3");
+  const auto own = view.GetMdfBufferArr();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0]->GetAsString(2), CString(L"view"));
+  EXPECT_EQ(own[1]->GetAsString(2), CString(L"view3"));
+}
+
 }  // namespace

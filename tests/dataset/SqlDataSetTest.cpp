@@ -260,6 +260,27 @@ TEST_F(SqlDataSet, FailureHalfWayLeavesTableAndStatesAsTheyWere) {
   EXPECT_EQ(db_.Scalar("select count(*) from t where id = 2"), "0");
 }
 
+TEST_F(SqlDataSet, ACommitThatFailsLeavesNoTransactionOpen) {
+  // A deferred foreign key fails only when the savepoint is released.
+  db_.Exec("create table child(id integer primary key, parent integer references t(id) deferrable initially deferred)");
+  ASSERT_TRUE(handle_.ExecuteSQL(L"pragma foreign_keys = on"));
+  CSQLDataSet set;
+  set.AddField(L"id", 3, 0);
+  set.AddField(L"parent", 3, 0);
+  set.SetFieldPK(L"id", 1);
+  set.SetTableName(L"child");
+  set.SetSqlBaseCtrl(&handle_);
+  set.SetAsInteger(L"id", set.InsertRow(0), 1);
+  set.SetAsInteger(L"parent", 1, 999);
+  ASSERT_EQ(set.DoSqlUpdate(), 0);
+  EXPECT_EQ(set.GetRowStatus(1), NDataRowStatus::New);
+
+  // Later statements commit by themselves: another connection sees them.
+  ASSERT_TRUE(handle_.ExecuteSQL(L"insert into log values('after')"));
+  EXPECT_EQ(Log(), "after");
+  EXPECT_EQ(db_.Scalar("select count(*) from child"), "0");
+}
+
 TEST_F(SqlDataSet, WritesJoinAnOpenTransactionScope) {
   auto set = Loaded();
   set->SetAsInteger(L"qty", 1, 12);

@@ -1,6 +1,7 @@
 #include "WFormat.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <locale.h>
 
@@ -12,6 +13,8 @@ namespace wformat {
 Arg MakeArg(const CString& v) { return MakeArg(std::wstring_view(v.GetString(), v.GetLength())); }
 
 namespace {
+
+constexpr int kMaxWidth = 100000;  // bounds the text a hostile width can ask for
 
 // snprintf under the C locale whatever the host set for the process.
 class CLocaleScope {
@@ -73,7 +76,12 @@ std::int64_t AsInt(const Arg& a) {
   switch (a.kind) {
     case Arg::Int: case Arg::WChar: return a.i;
     case Arg::UInt: return static_cast<std::int64_t>(a.u);
-    case Arg::Double: return static_cast<std::int64_t>(a.d);
+    case Arg::Double:
+      // Saturated: a double beyond the range has no integer value to convert to.
+      if (std::isnan(a.d)) return 0;
+      if (a.d >= 9223372036854775807.0) return INT64_MAX;
+      if (a.d <= -9223372036854775808.0) return INT64_MIN;
+      return static_cast<std::int64_t>(a.d);
     case Arg::Pointer: return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(a.p));
     default: return 0;
   }
@@ -135,14 +143,14 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     }
     if (*p == L'*') {
       const Arg* a = take();
-      int w = a ? static_cast<int>(AsInt(*a)) : 0;
-      if (w < 0) { spec.flags += '-'; w = -w; }
-      spec.width = w;
+      std::int64_t w = a ? AsInt(*a) : 0;
+      if (w < 0) { spec.flags += '-'; w = w < -kMaxWidth ? kMaxWidth : -w; }
+      spec.width = static_cast<int>(w < kMaxWidth ? w : kMaxWidth);
       ++p;
     } else {
       while (*p >= L'0' && *p <= L'9') {
         spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p - L'0');
-        if (spec.width > 100000) spec.width = 100000;
+        if (spec.width > kMaxWidth) spec.width = kMaxWidth;
         ++p;
       }
     }
@@ -151,13 +159,13 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
       spec.precision = 0;
       if (*p == L'*') {
         const Arg* a = take();
-        const int v = a ? static_cast<int>(AsInt(*a)) : 0;
-        spec.precision = v < 0 ? -1 : v;
+        const std::int64_t v = a ? AsInt(*a) : 0;
+        spec.precision = v < 0 ? -1 : static_cast<int>(v < kMaxWidth ? v : kMaxWidth);
         ++p;
       } else {
         while (*p >= L'0' && *p <= L'9') {
           spec.precision = spec.precision * 10 + (*p - L'0');
-          if (spec.precision > 100000) spec.precision = 100000;
+          if (spec.precision > kMaxWidth) spec.precision = kMaxWidth;
           ++p;
         }
       }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -82,6 +84,15 @@ TEST(CStringFormat, AppendFormat) {
   s.AppendFormat(L"%d;", 1);
   s.AppendFormat(L"%s", CString(L"b"));
   EXPECT_EQ(s, L"a=1;b");
+}
+
+TEST(CStringFormat, OutOfRangeArgumentsStayDefined) {
+  EXPECT_EQ(Fmt(L"%d", 1e300), L"9223372036854775807");
+  EXPECT_EQ(Fmt(L"%d", -1e300), L"-9223372036854775808");
+  EXPECT_EQ(Fmt(L"%d", std::nan("")), L"0");
+  EXPECT_EQ(Fmt(L"%*d|", INT_MIN, 5).GetLength(), 100001);  // left-aligned, width bounded
+  EXPECT_EQ(Fmt(L"%*d|", 1e300, 5).GetLength(), 100001);
+  EXPECT_EQ(Fmt(L"%.*f", 1LL << 40, 1.0).GetLength(), 100002);
 }
 
 TEST(CStringFormat, MismatchedArgumentsDoNotCrash) {

@@ -38,6 +38,7 @@ struct Spec {
   wchar_t conversion = 0;
   bool narrowText = false;  // h prefix before s/c
   bool wideText = false;    // l or w prefix before s/c
+  bool size64 = false;      // ll, I64, I, z, j or t: the integer is read as 64 bits
 };
 
 void AppendPadded(std::wstring& out, std::wstring_view body, const Spec& spec) {
@@ -174,11 +175,18 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     // information that typed arguments make redundant.
     for (;;) {
       if (*p == L'h') { spec.narrowText = true; ++p; }
+      else if (*p == L'l' && p[1] == L'l') { spec.size64 = true; p += 2; }
       else if (*p == L'l' || *p == L'w') { spec.wideText = true; ++p; }
-      else if (*p == L'L' || *p == L'z' || *p == L'j' || *p == L't') { ++p; }
+      else if (*p == L'L') { ++p; }
+      else if (*p == L'z' || *p == L'j' || *p == L't') { spec.size64 = true; ++p; }
       else if (*p == L'I') {
         ++p;
-        if ((p[0] == L'6' && p[1] == L'4') || (p[0] == L'3' && p[1] == L'2')) p += 2;
+        if (p[0] == L'3' && p[1] == L'2') {
+          p += 2;
+        } else {
+          spec.size64 = true;  // I64, or I alone: pointer-sized
+          if (p[0] == L'6' && p[1] == L'4') p += 2;
+        }
       } else break;
     }
     spec.conversion = *p;
@@ -190,16 +198,23 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     switch (spec.conversion) {
       case L'd': case L'i': {
         a = take();
-        AppendNumber(out, NumberSpec(spec, "ll", 'd'), static_cast<long long>(a ? AsInt(*a) : 0));
+        std::int64_t v = a ? AsInt(*a) : 0;
+        // An unsigned 32-bit value printed signed shows as the int it holds,
+        // as on Windows (codes kept negative in a UINT array).
+        if (a && a->kind == Arg::UInt && !spec.size64 && a->u > INT32_MAX && a->u <= UINT32_MAX)
+          v = static_cast<std::int32_t>(static_cast<std::uint32_t>(a->u));
+        AppendNumber(out, NumberSpec(spec, "ll", 'd'), static_cast<long long>(v));
         break;
       }
       case L'u': case L'x': case L'X': case L'o': {
         a = take();
         const std::int64_t v = a ? (a->kind == Arg::UInt ? static_cast<std::int64_t>(a->u) : AsInt(*a)) : 0;
-        // A negative int printed unsigned shows its 32-bit pattern, as on Windows.
+        // A negative int printed unsigned shows its 32-bit pattern, as on
+        // Windows; with a 64-bit size its 64-bit one.
         const unsigned long long u =
-            (a && a->kind != Arg::UInt && v < 0 && v >= INT32_MIN) ? static_cast<std::uint32_t>(v)
-                                                                    : static_cast<unsigned long long>(v);
+            (a && a->kind != Arg::UInt && v < 0 && v >= INT32_MIN && !spec.size64)
+                ? static_cast<std::uint32_t>(v)
+                : static_cast<unsigned long long>(v);
         AppendNumber(out, NumberSpec(spec, "ll", static_cast<char>(spec.conversion)), u);
         break;
       }

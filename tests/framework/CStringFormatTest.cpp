@@ -75,6 +75,13 @@ TEST(CStringFormat, Conversions) {
       {Fmt(L"tail %"), L"tail %"},
       {Fmt(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
       {Fmt(L"%d", static_cast<std::uint16_t>(65535)), L"65535"},
+      // a code stored negative in a UINT reads back as the int it holds
+      {Fmt(L"%d|%ld|%i", 0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u), L"-1|-2|-2147483648"},
+      {Fmt(L"%I64d|%lld", 0xFFFFFFFFu, 0xFFFFFFFFu), L"4294967295|4294967295"},
+      {Fmt(L"%d", 5000000000ull), L"5000000000"},
+      // a 64-bit size shows a negative value's 64-bit pattern
+      {Fmt(L"%I64x|%llX|%I64u", -1LL, -2LL, -1LL), L"ffffffffffffffff|FFFFFFFFFFFFFFFE|18446744073709551615"},
+      {Fmt(L"%x|%lx", -1LL, -1L), L"ffffffff|ffffffff"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }

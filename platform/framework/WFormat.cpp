@@ -41,10 +41,12 @@ struct Spec {
   bool size64 = false;      // ll, I64, I, z, j or t: the integer is read as 64 bits
 };
 
+// Texts and characters pad with '0' under the 0 flag, as the Windows runtime does.
 void AppendPadded(std::wstring& out, std::wstring_view body, const Spec& spec) {
   const bool left = spec.flags.find('-') != std::string::npos;
+  const bool zeros = spec.flags.find('0') != std::string::npos;
   const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
-  if (!left && body.size() < width) out.append(width - body.size(), L' ');
+  if (!left && body.size() < width) out.append(width - body.size(), zeros ? L'0' : L' ');
   out.append(body);
   if (left && body.size() < width) out.append(width - body.size(), L' ');
 }

@@ -82,6 +82,8 @@ TEST(CStringFormat, Conversions) {
       // a 64-bit size shows a negative value's 64-bit pattern
       {Fmt(L"%I64x|%llX|%I64u", -1LL, -2LL, -1LL), L"ffffffffffffffff|FFFFFFFFFFFFFFFE|18446744073709551615"},
       {Fmt(L"%x|%lx", -1LL, -1L), L"ffffffff|ffffffff"},
+      // the 0 flag pads texts and characters with zeros
+      {Fmt(L"%05s|%-05s|%03c", L"ab", L"ab", L'x'), L"000ab|ab   |00x"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }

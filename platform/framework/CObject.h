@@ -54,6 +54,8 @@ class CObject {
   bool IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }
 
   static const CRuntimeClass classCObject;
+  // The run-time class of the class named, without an object.
+  static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
  protected:
   CObject() = default;
@@ -63,9 +65,10 @@ class CObject {
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)            \
- public:                                       \
-  static const CRuntimeClass class##class_name; \
+#define DECLARE_DYNAMIC(class_name)                                                 \
+ public:                                                                            \
+  static const CRuntimeClass class##class_name;                                      \
+  static const CRuntimeClass* GetThisClass() { return &class_name::class##class_name; } \
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \

@@ -222,9 +222,10 @@ int CString::Insert(int index, const wchar_t* text) {
   return GetLength();
 }
 
+// A negative index counts from 0, as the framework clamps it.
 int CString::Delete(int index, int count) {
-  if (index >= 0 && index < GetLength() && count > 0)
-    s_.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+  index = Clamp(index, 0, GetLength());
+  if (count > 0) s_.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
   return GetLength();
 }
 

@@ -1,6 +1,7 @@
 #include "WFormat.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <locale.h>
 
@@ -12,6 +13,8 @@ namespace wformat {
 Arg MakeArg(const CString& v) { return MakeArg(std::wstring_view(v.GetString(), v.GetLength())); }
 
 namespace {
+
+constexpr int kMaxWidth = 100000;  // bounds the text a hostile width can ask for
 
 // snprintf under the C locale whatever the host set for the process.
 class CLocaleScope {
@@ -35,12 +38,15 @@ struct Spec {
   wchar_t conversion = 0;
   bool narrowText = false;  // h prefix before s/c
   bool wideText = false;    // l or w prefix before s/c
+  bool size64 = false;      // ll, I64, I, z, j or t: the integer is read as 64 bits
 };
 
+// Texts and characters pad with '0' under the 0 flag, as the Windows runtime does.
 void AppendPadded(std::wstring& out, std::wstring_view body, const Spec& spec) {
   const bool left = spec.flags.find('-') != std::string::npos;
+  const bool zeros = spec.flags.find('0') != std::string::npos;
   const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
-  if (!left && body.size() < width) out.append(width - body.size(), L' ');
+  if (!left && body.size() < width) out.append(width - body.size(), zeros ? L'0' : L' ');
   out.append(body);
   if (left && body.size() < width) out.append(width - body.size(), L' ');
 }
@@ -73,7 +79,12 @@ std::int64_t AsInt(const Arg& a) {
   switch (a.kind) {
     case Arg::Int: case Arg::WChar: return a.i;
     case Arg::UInt: return static_cast<std::int64_t>(a.u);
-    case Arg::Double: return static_cast<std::int64_t>(a.d);
+    case Arg::Double:
+      // Saturated: a double beyond the range has no integer value to convert to.
+      if (std::isnan(a.d)) return 0;
+      if (a.d >= 9223372036854775807.0) return INT64_MAX;
+      if (a.d <= -9223372036854775808.0) return INT64_MIN;
+      return static_cast<std::int64_t>(a.d);
     case Arg::Pointer: return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(a.p));
     default: return 0;
   }
@@ -135,14 +146,14 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     }
     if (*p == L'*') {
       const Arg* a = take();
-      int w = a ? static_cast<int>(AsInt(*a)) : 0;
-      if (w < 0) { spec.flags += '-'; w = -w; }
-      spec.width = w;
+      std::int64_t w = a ? AsInt(*a) : 0;
+      if (w < 0) { spec.flags += '-'; w = w < -kMaxWidth ? kMaxWidth : -w; }
+      spec.width = static_cast<int>(w < kMaxWidth ? w : kMaxWidth);
       ++p;
     } else {
       while (*p >= L'0' && *p <= L'9') {
         spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (*p - L'0');
-        if (spec.width > 100000) spec.width = 100000;
+        if (spec.width > kMaxWidth) spec.width = kMaxWidth;
         ++p;
       }
     }
@@ -151,13 +162,13 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
       spec.precision = 0;
       if (*p == L'*') {
         const Arg* a = take();
-        const int v = a ? static_cast<int>(AsInt(*a)) : 0;
-        spec.precision = v < 0 ? -1 : v;
+        const std::int64_t v = a ? AsInt(*a) : 0;
+        spec.precision = v < 0 ? -1 : static_cast<int>(v < kMaxWidth ? v : kMaxWidth);
         ++p;
       } else {
         while (*p >= L'0' && *p <= L'9') {
           spec.precision = spec.precision * 10 + (*p - L'0');
-          if (spec.precision > 100000) spec.precision = 100000;
+          if (spec.precision > kMaxWidth) spec.precision = kMaxWidth;
           ++p;
         }
       }
@@ -166,11 +177,18 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     // information that typed arguments make redundant.
     for (;;) {
       if (*p == L'h') { spec.narrowText = true; ++p; }
+      else if (*p == L'l' && p[1] == L'l') { spec.size64 = true; p += 2; }
       else if (*p == L'l' || *p == L'w') { spec.wideText = true; ++p; }
-      else if (*p == L'L' || *p == L'z' || *p == L'j' || *p == L't') { ++p; }
+      else if (*p == L'L') { ++p; }
+      else if (*p == L'z' || *p == L'j' || *p == L't') { spec.size64 = true; ++p; }
       else if (*p == L'I') {
         ++p;
-        if ((p[0] == L'6' && p[1] == L'4') || (p[0] == L'3' && p[1] == L'2')) p += 2;
+        if (p[0] == L'3' && p[1] == L'2') {
+          p += 2;
+        } else {
+          spec.size64 = true;  // I64, or I alone: pointer-sized
+          if (p[0] == L'6' && p[1] == L'4') p += 2;
+        }
       } else break;
     }
     spec.conversion = *p;
@@ -182,16 +200,23 @@ std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count) 
     switch (spec.conversion) {
       case L'd': case L'i': {
         a = take();
-        AppendNumber(out, NumberSpec(spec, "ll", 'd'), static_cast<long long>(a ? AsInt(*a) : 0));
+        std::int64_t v = a ? AsInt(*a) : 0;
+        // An unsigned 32-bit value printed signed shows as the int it holds,
+        // as on Windows (codes kept negative in a UINT array).
+        if (a && a->kind == Arg::UInt && !spec.size64 && a->u > INT32_MAX && a->u <= UINT32_MAX)
+          v = static_cast<std::int32_t>(static_cast<std::uint32_t>(a->u));
+        AppendNumber(out, NumberSpec(spec, "ll", 'd'), static_cast<long long>(v));
         break;
       }
       case L'u': case L'x': case L'X': case L'o': {
         a = take();
         const std::int64_t v = a ? (a->kind == Arg::UInt ? static_cast<std::int64_t>(a->u) : AsInt(*a)) : 0;
-        // A negative int printed unsigned shows its 32-bit pattern, as on Windows.
+        // A negative int printed unsigned shows its 32-bit pattern, as on
+        // Windows; with a 64-bit size its 64-bit one.
         const unsigned long long u =
-            (a && a->kind != Arg::UInt && v < 0 && v >= INT32_MIN) ? static_cast<std::uint32_t>(v)
-                                                                    : static_cast<unsigned long long>(v);
+            (a && a->kind != Arg::UInt && v < 0 && v >= INT32_MIN && !spec.size64)
+                ? static_cast<std::uint32_t>(v)
+                : static_cast<unsigned long long>(v);
         AppendNumber(out, NumberSpec(spec, "ll", static_cast<char>(spec.conversion)), u);
         break;
       }

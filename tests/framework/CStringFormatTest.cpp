@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -73,6 +75,15 @@ TEST(CStringFormat, Conversions) {
       {Fmt(L"tail %"), L"tail %"},
       {Fmt(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
       {Fmt(L"%d", static_cast<std::uint16_t>(65535)), L"65535"},
+      // a code stored negative in a UINT reads back as the int it holds
+      {Fmt(L"%d|%ld|%i", 0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u), L"-1|-2|-2147483648"},
+      {Fmt(L"%I64d|%lld", 0xFFFFFFFFu, 0xFFFFFFFFu), L"4294967295|4294967295"},
+      {Fmt(L"%d", 5000000000ull), L"5000000000"},
+      // a 64-bit size shows a negative value's 64-bit pattern
+      {Fmt(L"%I64x|%llX|%I64u", -1LL, -2LL, -1LL), L"ffffffffffffffff|FFFFFFFFFFFFFFFE|18446744073709551615"},
+      {Fmt(L"%x|%lx", -1LL, -1L), L"ffffffff|ffffffff"},
+      // the 0 flag pads texts and characters with zeros
+      {Fmt(L"%05s|%-05s|%03c", L"ab", L"ab", L'x'), L"000ab|ab   |00x"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
@@ -82,6 +93,15 @@ TEST(CStringFormat, AppendFormat) {
   s.AppendFormat(L"%d;", 1);
   s.AppendFormat(L"%s", CString(L"b"));
   EXPECT_EQ(s, L"a=1;b");
+}
+
+TEST(CStringFormat, OutOfRangeArgumentsStayDefined) {
+  EXPECT_EQ(Fmt(L"%d", 1e300), L"9223372036854775807");
+  EXPECT_EQ(Fmt(L"%d", -1e300), L"-9223372036854775808");
+  EXPECT_EQ(Fmt(L"%d", std::nan("")), L"0");
+  EXPECT_EQ(Fmt(L"%*d|", INT_MIN, 5).GetLength(), 100001);  // left-aligned, width bounded
+  EXPECT_EQ(Fmt(L"%*d|", 1e300, 5).GetLength(), 100001);
+  EXPECT_EQ(Fmt(L"%.*f", 1LL << 40, 1.0).GetLength(), 100002);
 }
 
 TEST(CStringFormat, MismatchedArgumentsDoNotCrash) {

@@ -71,6 +71,30 @@ TEST(CString, SubstringsClampTheirArguments) {
   EXPECT_EQ(s.GetAt(5), L'f');
 }
 
+TEST(CString, InsertAndDeleteClampTheirArguments) {
+  auto deleted = [](int index, int count) {
+    CString s(L"abcdef");
+    const int length = s.Delete(index, count);
+    EXPECT_EQ(length, s.GetLength());
+    return s;
+  };
+  auto inserted = [](int index, const wchar_t* text) {
+    CString s(L"abc");
+    const int length = s.Insert(index, text);
+    EXPECT_EQ(length, s.GetLength());
+    return s;
+  };
+  const struct {
+    CString got;
+    const wchar_t* expected;
+  } cases[] = {
+      {deleted(1, 2), L"adef"}, {deleted(4, 9), L"abcd"}, {deleted(6, 1), L"abcdef"}, {deleted(2, 0), L"abcdef"},
+      {deleted(2, -1), L"abcdef"}, {deleted(-1, 2), L"cdef"},  // a negative index counts from 0
+      {inserted(1, L"xy"), L"axybc"}, {inserted(-5, L"x"), L"xabc"}, {inserted(9, L"x"), L"abcx"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+}
+
 TEST(CString, TrimWhiteSpaceCharactersAndSets) {
   const struct {
     CString got;

@@ -48,6 +48,9 @@ TEST(RuntimeClass, IsKindOfDownAThreeLevelChain) {
   EXPECT_EQ(leaf.GetRuntimeClass(), RUNTIME_CLASS(RtLeaf));
   EXPECT_STREQ(leaf.GetRuntimeClass()->m_lpszClassName, "RtLeaf");
   EXPECT_EQ(RUNTIME_CLASS(RtLeaf)->m_pBaseClass, RUNTIME_CLASS(RtMiddle));
+  EXPECT_EQ(RtLeaf::GetThisClass(), RUNTIME_CLASS(RtLeaf));
+  EXPECT_EQ(RtAbstractish::GetThisClass(), RUNTIME_CLASS(RtAbstractish));
+  EXPECT_EQ(CObject::GetThisClass(), RUNTIME_CLASS(CObject));
 }
 
 TEST(RuntimeClass, CreateObjectByName) {

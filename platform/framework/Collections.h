@@ -55,7 +55,13 @@ class CArray {
   }
   INT_PTR Append(const CArray& other) {
     const INT_PTR at = GetSize();
-    v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    if (&other == this) {
+      // Inserting a vector's own range into itself is not allowed.
+      const std::vector<TYPE> copy(v_);
+      v_.insert(v_.end(), copy.begin(), copy.end());
+    } else {
+      v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    }
     return at;
   }
   void Copy(const CArray& other) { v_ = other.v_; }

@@ -60,6 +60,9 @@ TEST(Collections, ArrayEditing) {
   EXPECT_EQ(a[8], 4);
   b.Copy(a);
   EXPECT_EQ(b.GetSize(), 9);
+  EXPECT_EQ(b.Append(b), 9);  // appending itself doubles it
+  EXPECT_EQ(b.GetSize(), 18);
+  EXPECT_EQ(b[17], 4);
   a.RemoveAll();
   EXPECT_TRUE(a.IsEmpty());
 }

@@ -7,33 +7,91 @@
 
 namespace {
 
+constexpr const wchar_t kLookupLabel[] = L"CKTVectorGraphicCtrl::GetVectorParmValue";
+constexpr const wchar_t kLookupGroup[] = L"CKTVectorGraphicCtrl";
+
 bool IsNameChar(wchar_t ch) {
   return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9') || ch == L'_' ||
          ch == L'<' || ch == L'>';
+}
+
+// Per-thread buffers of the resolver, kept between calls so that their
+// capacity is reused: a model resolves thousands of short texts.
+struct Scratch {
+  CString result;
+  CString key;  // the map is keyed by CString, so a name is looked up through one
+  bool busy = false;
+};
+
+// The thread's buffers, or the caller's own when a call is already using them
+// (a timing sink that resolves again).
+class ScratchLease {
+ public:
+  ScratchLease() : scratch_(Shared().busy ? own_ : Shared()) { scratch_.busy = true; }
+  ~ScratchLease() { scratch_.busy = false; }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  Scratch& operator*() { return scratch_; }
+
+ private:
+  static Scratch& Shared() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+  Scratch own_;
+  Scratch& scratch_;
+};
+
+// Appends what a name stands for; timed as one lookup, as GetVectorParmValue is.
+void AppendParmValue(std::wstring_view name, CString& key, VectorParmMap* parms, std::wstring& out) {
+  CTiming timing(kLookupLabel, true, kLookupGroup, false);
+  if (name.empty()) return;
+  if (parms) {
+    key.str().assign(name);
+    const auto it = parms->find(key);
+    if (it != parms->end()) {
+      out += it->second.str();
+      return;
+    }
+  }
+  out += name;
+}
+
+const CString& ZeroText() {
+  static const CString zero = KtMfc::Fun::DoubleToString(0, 3);
+  return zero;
 }
 
 }  // namespace
 
 int CKTVQVectorGraphicCtrl::ReSumParmValue(const CString& expr, CString& out, VectorParmMap* parms, int mode) {
   CTiming timing(L"CKTVQVectorGraphicCtrl::ReSumParmValue", true, L"CKTVQVectorGraphicCtrl", false);
-  const std::wstring& text = expr.str();
-  CString result;
+  ScratchLease lease;
+  Scratch& scratch = *lease;
+  const std::wstring_view text = expr.str();
+  std::wstring& result = scratch.result.str();
+  result.clear();
   std::size_t nameStart = 0;
   // Each name is followed by its separator; the last one by the end of text.
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && IsNameChar(text[i])) continue;
-    result += GetVectorParmValue(CString(std::wstring_view(text).substr(nameStart, i - nameStart)), parms);
+    AppendParmValue(text.substr(nameStart, i - nameStart), scratch.key, parms, result);
     if (i < text.size()) result += text[i];
     nameStart = i + 1;
   }
-  if (mode == ReSum_Text && !result.IsEmpty()) {
-    out = result;
+  // expr is read to the end before out is written, so the two may be one.
+  if (result.empty()) {
+    out = ZeroText();
+    return 1;
+  }
+  if (mode == ReSum_Text) {
+    out.str().assign(result);
     return 1;
   }
   double value = 0;
-  if (!result.IsEmpty()) {
+  {
     CTiming calcTiming(L"CKTVQVectorGraphicCtrl::ReSumParmValue::Calc", true, L"CKTVectorGraphicCtrl", false);
-    value = ktcommon::Calc(result);
+    value = ktcommon::Calc(scratch.result);
   }
   // Stored diagrams were evaluated in single precision; keep their digits.
   out = KtMfc::Fun::DoubleToString(static_cast<double>(static_cast<float>(value)), 3);
@@ -41,7 +99,7 @@ int CKTVQVectorGraphicCtrl::ReSumParmValue(const CString& expr, CString& out, Ve
 }
 
 CString CKTVQVectorGraphicCtrl::GetVectorParmValue(const CString& name, VectorParmMap* parms) {
-  CTiming timing(L"CKTVectorGraphicCtrl::GetVectorParmValue", true, L"CKTVectorGraphicCtrl", false);
+  CTiming timing(kLookupLabel, true, kLookupGroup, false);
   if (name.IsEmpty()) return CString();
   if (parms) {
     auto it = parms->find(name);

@@ -66,11 +66,9 @@ inline CString PointText(const CKTVectorEntityInfo_Pt& pt) {
   return text;
 }
 
-// Text-mode substitution in place.
+// Text-mode substitution in place; the text keeps its own buffer.
 inline void ReBuildText(CString& text, VectorParmMap& parms) {
-  CString resolved;
-  CKTVQVectorGraphicCtrl::ReSumParmValue(text, resolved, &parms, CKTVQVectorGraphicCtrl::ReSum_Text);
-  text = resolved;
+  CKTVQVectorGraphicCtrl::ReSumParmValue(text, text, &parms, CKTVQVectorGraphicCtrl::ReSum_Text);
 }
 
 }  // namespace vector_entity

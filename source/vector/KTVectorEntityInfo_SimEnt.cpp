@@ -130,16 +130,20 @@ int CKTVectorEntityInfo_SimEnt::WithHidden(VectorParmMap& parms, const CString& 
   if (hidden.IsEmpty()) return substitute();
   auto entry = parms.find(hidden);
   if (entry == parms.end()) return substitute();
-  const CString kept = entry->second;
-  parms.erase(entry);
+  // The entry leaves the map whole and goes back whole: nothing is copied.
+  auto node = parms.extract(entry);
+  const auto restore = [&] {
+    auto back = parms.insert(std::move(node));
+    if (!back.inserted) back.position->second = std::move(back.node.mapped());
+  };
   int result = 0;
   try {
     result = substitute();
   } catch (...) {
-    parms[hidden] = kept;
+    restore();
     throw;
   }
-  parms[hidden] = kept;
+  restore();
   return result;
 }
 

@@ -27,16 +27,16 @@ struct Scratch {
 // (a timing sink that resolves again).
 class ScratchLease {
  public:
-  ScratchLease() : scratch_(Shared().busy ? own_ : Shared()) { scratch_.busy = true; }
+  ScratchLease() : scratch_(Pick(own_)) { scratch_.busy = true; }
   ~ScratchLease() { scratch_.busy = false; }
   ScratchLease(const ScratchLease&) = delete;
   ScratchLease& operator=(const ScratchLease&) = delete;
   Scratch& operator*() { return scratch_; }
 
  private:
-  static Scratch& Shared() {
-    thread_local Scratch scratch;
-    return scratch;
+  static Scratch& Pick(Scratch& own) {
+    thread_local Scratch shared;
+    return shared.busy ? own : shared;
   }
   Scratch own_;
   Scratch& scratch_;

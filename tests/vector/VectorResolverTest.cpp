@@ -2,9 +2,12 @@
 // into whole models.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CTiming.h"
 #include "KTVQVectorGraphicCtrl.h"
 #include "KTVectorEntityInfo_SimEnt.h"
+#include "Sinks.h"
 #include "VectorBytes.h"
 
 namespace {
@@ -108,6 +111,27 @@ TEST(VectorResolver, EveryLookupAndExpressionIsTimed) {
   EXPECT_EQ(entry.count, 1);
   EXPECT_EQ(entry.group, L"CKTVectorGraphicCtrl");
   CTiming::Clear();
+}
+
+// The resolver keeps buffers between calls; a timing sink that resolves again
+// in the middle of a call must not disturb the outer text.
+TEST(VectorResolver, ResolvingFromATimingSinkLeavesTheOuterCallIntact) {
+  VectorParmMap parms{{L"A", L"1"}, {L"LONG_NAME_B", L"2"}};
+  std::vector<CString> inner;
+  bool resolving = false;
+  const sinks::TimingSink previous = sinks::SetTimingSink([&](const std::wstring&, const std::wstring&, long long) {
+    if (resolving) return;
+    resolving = true;
+    CString out;
+    Ctrl::ReSumParmValue(L"LONG_NAME_B*3", out, &parms, Ctrl::ReSum_Text);
+    inner.push_back(out);
+    resolving = false;
+  });
+  const CString outer = ReSum(L"A+LONG_NAME_B-A", parms, Ctrl::ReSum_Text);
+  sinks::SetTimingSink(previous);
+  EXPECT_EQ(outer, L"1+2-1");
+  ASSERT_FALSE(inner.empty());
+  for (const CString& text : inner) EXPECT_EQ(text, L"2*3");
 }
 
 // Substitution into entities.

@@ -88,16 +88,21 @@ int CompareCellsAs(Order order, const NDataCell& a, const NDataCell& b) {
   return 0;
 }
 
-// The key as text, for text and byte orders and for a text key of a number
-// field.
-CString KeyText(const NDataValue& key) {
+// The key as UTF-8 text, for text and byte orders and for a text key of a
+// number field; read in place, the key's CString is not copied.
+void KeyUtf8(const NDataValue& key, std::string& out) {
   switch (key.GetKind()) {
-    case NDataValue::Text: return key.GetText();
-    case NDataValue::Integer: return CString::FromUtf8(ndata_text::IntegerText(key.GetInt64()));
-    case NDataValue::Double: return CString::FromUtf8(ndata_text::DoubleText(key.GetDouble()));
+    case NDataValue::Text: {
+      const std::wstring& text = key.GetText().str();
+      out.reserve(text.size());
+      ndata_text::AppendUtf8(out, text.data(), text.size());
+      return;
+    }
+    case NDataValue::Integer: out = ndata_text::IntegerText(key.GetInt64()); return;
+    case NDataValue::Double: out = ndata_text::DoubleText(key.GetDouble()); return;
     case NDataValue::Null: break;
   }
-  return CString();
+  out.clear();
 }
 
 PreparedKey Prepare(Order order, const NDataValue& key) {
@@ -117,10 +122,12 @@ PreparedKey Prepare(Order order, const NDataValue& key) {
             : kind == NDataValue::Text    ? ndata_text::LeadingDouble(ndata_text::ToUtf8(key.GetText().str()))
                                           : 0.0;
       break;
-    case Order::Text: k.bytes = ndata_text::ToUtf8(KeyText(key).str()); break;
+    case Order::Text: KeyUtf8(key, k.bytes); break;
     case Order::Bytes: {
+      std::string utf8;
+      KeyUtf8(key, utf8);
       NDataCell cell;
-      cell.SetText(KeyText(key));
+      cell.SetText(utf8.data(), utf8.size());
       k.bytes.resize(cell.RawLength());
       cell.CopyRaw(reinterpret_cast<BYTE*>(k.bytes.data()));
       break;

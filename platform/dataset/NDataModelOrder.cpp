@@ -152,6 +152,47 @@ int CompareToKey(const NDataCell& cell, const PreparedKey& key) {
   return 0;
 }
 
+// A cell read as an integer, the stored integer without a call.
+std::int64_t IntegerOf(const NDataCell& cell) {
+  return cell.GetKind() == NDataCell::Integer ? cell.GetInt64() : cell.AsInt64();
+}
+
+using Rows = std::vector<NDataModelRecord*>;
+
+// The lowest row whose relation to the key is 0 in rows ordered by it
+// (relation: negative when the row sorts before the key), or -1.
+template <typename Relation>
+int LowestMatch(const Rows& rows, Relation relation) {
+  std::size_t lo = 0, hi = rows.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (relation(rows[mid]) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo < rows.size() && relation(rows[lo]) == 0 ? static_cast<int>(lo) : -1;
+}
+
+// The search on one sort field; sign is 1 ascending, -1 descending. Each
+// order has its own loop so no step switches on it.
+int LowestMatchOn(const Rows& rows, int field, int sign, const PreparedKey& key) {
+  switch (key.order) {
+    case Order::Integer:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * Compare3(IntegerOf(row->GetCell(field)), key.i);
+      });
+    case Order::Double:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * CompareDouble(row->GetCell(field).AsDouble(), key.d);
+      });
+    case Order::Text:
+    case Order::Bytes:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * CompareToKey(row->GetCell(field), key);
+      });
+  }
+  return -1;
+}
+
 }  // namespace
 
 int NDataModelDataSet::CompareCells(int field, const NDataCell& a, const NDataCell& b) const {
@@ -251,11 +292,20 @@ int NDataModelDataSet::Bisearch(int field, const NDataValue& key, int buffer) {
   if (!HasField(field)) return -1;
   if (buffer != NDataBuffer_Primary || sortKeys_.empty() || sortKeys_[0].field != field)
     return ScanFor({field}, {key}, buffer);
-  return Bisearch(std::vector<NDataValue>{key}, buffer);
+  return HalveOnLeadingField(key);
+}
+
+int NDataModelDataSet::HalveOnLeadingField(const NDataValue& key) {
+  // Hot path: the key is prepared on the stack, nothing else is built.
+  const SortKey lead = sortKeys_[0];
+  const PreparedKey prepared = Prepare(OrderOf(GetFieldDataType(lead.field), IsUpdateAsBlobFiled(lead.field)), key);
+  EnsureSorted();
+  return LowestMatchOn(primary_, lead.field, lead.ascending ? 1 : -1, prepared);
 }
 
 int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer) {
   if (keys.empty() || keys.size() > sortKeys_.size()) return -1;
+  if (keys.size() == 1 && buffer == NDataBuffer_Primary) return HalveOnLeadingField(keys[0]);
   std::vector<int> fields;
   std::vector<PreparedKey> prepared;
   for (std::size_t n = 0; n < keys.size(); ++n) {
@@ -265,21 +315,13 @@ int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer)
   }
   if (buffer != NDataBuffer_Primary) return ScanFor(fields, keys, buffer);
   EnsureSorted();
-  // The row's order relative to the key: negative when it sorts before.
-  auto relation = [&](const NDataModelRecord* row) {
+  return LowestMatch(primary_, [&](const NDataModelRecord* row) {
     for (std::size_t n = 0; n < fields.size(); ++n) {
       const int c = CompareToKey(row->GetCell(fields[n]), prepared[n]);
       if (c) return sortKeys_[n].ascending ? c : -c;
     }
     return 0;
-  };
-  std::size_t lo = 0, hi = primary_.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (relation(primary_[mid]) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo < primary_.size() && relation(primary_[lo]) == 0 ? static_cast<int>(lo) : -1;
+  });
 }
 
 // ---- filters

@@ -72,6 +72,19 @@ struct KeyCase {
   const wchar_t* firstTag;  // the tag of the lowest match, null for none
 };
 
+// pos is the lowest row holding the case's key, or -1 when it has none.
+void ExpectLowestMatch(NDbDataSet& set, const KeyCase& c, int pos) {
+  if (!c.firstTag) {
+    EXPECT_EQ(pos, -1) << c.field;
+    return;
+  }
+  ASSERT_GE(pos, 0) << c.field;
+  EXPECT_EQ(set.GetAsString(L"tag", pos + 1), CString(c.firstTag)) << c.field;
+  if (pos > 0) {
+    EXPECT_NE(set.GetAsString(c.field, pos), set.GetAsString(c.field, pos + 1)) << c.field;
+  }
+}
+
 TEST(ModelBisearch, LowestMatchForEveryKeyType) {
   const std::vector<KeyCase> cases = {
       {L"k3", 5, L"r1"},          {L"k3", 2, L"r2"},        {L"k3", 3, nullptr},
@@ -85,15 +98,7 @@ TEST(ModelBisearch, LowestMatchForEveryKeyType) {
     set->AddSortField(c.field, 1);
     set->Sort();
     const int pos = set->Bisearch(c.field, c.key);
-    if (!c.firstTag) {
-      EXPECT_EQ(pos, -1) << c.field;
-      continue;
-    }
-    ASSERT_GE(pos, 0) << c.field;
-    EXPECT_EQ(set->GetAsString(L"tag", pos + 1), CString(c.firstTag)) << c.field;
-    if (pos > 0) {
-      EXPECT_NE(set->GetAsString(c.field, pos), set->GetAsString(c.field, pos + 1)) << c.field;
-    }
+    ExpectLowestMatch(*set, c, pos);
   }
 }
 
@@ -112,20 +117,12 @@ TEST(ModelBisearch, DescendingAndMixedKinds) {
     set->Sort();
     const int pos = set->Bisearch(c.field, c.key);
     EXPECT_EQ(set->Bisearch(std::vector<NDataValue>{c.key}), pos) << c.field;
-    if (!c.firstTag) {
-      EXPECT_EQ(pos, -1) << c.field;
-      continue;
-    }
-    ASSERT_GE(pos, 0) << c.field;
-    EXPECT_EQ(set->GetAsString(L"tag", pos + 1), CString(c.firstTag)) << c.field;
-    if (pos > 0) {
-      EXPECT_NE(set->GetAsString(c.field, pos), set->GetAsString(c.field, pos + 1)) << c.field;
-    }
+    ExpectLowestMatch(*set, c, pos);
   }
 }
 
-// An integer field holding texts and doubles (set as strings) still halves by
-// value.
+// An integer field whose cells were set as texts and as a double still
+// halves by value.
 TEST(ModelBisearch, IntegerFieldWithStoredTexts) {
   auto set = MakeSet();
   for (const wchar_t* v : {L"10", L"9", L"100", L"9"}) set->SetAsString(L"k3", set->InsertRow(0), v);

@@ -227,6 +227,9 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   int CompareCells(int field, const NDataCell& a, const NDataCell& b) const;
   bool Passes(const NDataModelRecord* row) const;
   int ScanFor(const std::vector<int>& fields, const std::vector<NDataValue>& keys, int buffer) const;
+  // The halving search of the primary rows on the leading sort field (there
+  // is one), sorting first when needed.
+  int HalveOnLeadingField(const NDataValue& key);
   int SaveXml(CString& text, bool withDeleted) const;
   void ClearBuffer(RowList& rows);
 

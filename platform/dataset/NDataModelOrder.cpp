@@ -88,16 +88,21 @@ int CompareCellsAs(Order order, const NDataCell& a, const NDataCell& b) {
   return 0;
 }
 
-// The key as text, for text and byte orders and for a text key of a number
-// field.
-CString KeyText(const NDataValue& key) {
+// The key as UTF-8 text, for text and byte orders and for a text key of a
+// number field; read in place, the key's CString is not copied.
+void KeyUtf8(const NDataValue& key, std::string& out) {
   switch (key.GetKind()) {
-    case NDataValue::Text: return key.GetText();
-    case NDataValue::Integer: return CString::FromUtf8(ndata_text::IntegerText(key.GetInt64()));
-    case NDataValue::Double: return CString::FromUtf8(ndata_text::DoubleText(key.GetDouble()));
+    case NDataValue::Text: {
+      const std::wstring& text = key.GetText().str();
+      out.reserve(text.size());
+      ndata_text::AppendUtf8(out, text.data(), text.size());
+      return;
+    }
+    case NDataValue::Integer: out = ndata_text::IntegerText(key.GetInt64()); return;
+    case NDataValue::Double: out = ndata_text::DoubleText(key.GetDouble()); return;
     case NDataValue::Null: break;
   }
-  return CString();
+  out.clear();
 }
 
 PreparedKey Prepare(Order order, const NDataValue& key) {
@@ -117,10 +122,12 @@ PreparedKey Prepare(Order order, const NDataValue& key) {
             : kind == NDataValue::Text    ? ndata_text::LeadingDouble(ndata_text::ToUtf8(key.GetText().str()))
                                           : 0.0;
       break;
-    case Order::Text: k.bytes = ndata_text::ToUtf8(KeyText(key).str()); break;
+    case Order::Text: KeyUtf8(key, k.bytes); break;
     case Order::Bytes: {
+      std::string utf8;
+      KeyUtf8(key, utf8);
       NDataCell cell;
-      cell.SetText(KeyText(key));
+      cell.SetText(utf8.data(), utf8.size());
       k.bytes.resize(cell.RawLength());
       cell.CopyRaw(reinterpret_cast<BYTE*>(k.bytes.data()));
       break;
@@ -143,6 +150,47 @@ int CompareToKey(const NDataCell& cell, const PreparedKey& key) {
     }
   }
   return 0;
+}
+
+// A cell read as an integer, the stored integer without a call.
+std::int64_t IntegerOf(const NDataCell& cell) {
+  return cell.GetKind() == NDataCell::Integer ? cell.GetInt64() : cell.AsInt64();
+}
+
+using Rows = std::vector<NDataModelRecord*>;
+
+// The lowest row whose relation to the key is 0 in rows ordered by it
+// (relation: negative when the row sorts before the key), or -1.
+template <typename Relation>
+int LowestMatch(const Rows& rows, Relation relation) {
+  std::size_t lo = 0, hi = rows.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (relation(rows[mid]) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo < rows.size() && relation(rows[lo]) == 0 ? static_cast<int>(lo) : -1;
+}
+
+// The search on one sort field; sign is 1 ascending, -1 descending. Each
+// order has its own loop so no step switches on it.
+int LowestMatchOn(const Rows& rows, int field, int sign, const PreparedKey& key) {
+  switch (key.order) {
+    case Order::Integer:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * Compare3(IntegerOf(row->GetCell(field)), key.i);
+      });
+    case Order::Double:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * CompareDouble(row->GetCell(field).AsDouble(), key.d);
+      });
+    case Order::Text:
+    case Order::Bytes:
+      return LowestMatch(rows, [&](const NDataModelRecord* row) {
+        return sign * CompareToKey(row->GetCell(field), key);
+      });
+  }
+  return -1;
 }
 
 }  // namespace
@@ -244,11 +292,20 @@ int NDataModelDataSet::Bisearch(int field, const NDataValue& key, int buffer) {
   if (!HasField(field)) return -1;
   if (buffer != NDataBuffer_Primary || sortKeys_.empty() || sortKeys_[0].field != field)
     return ScanFor({field}, {key}, buffer);
-  return Bisearch(std::vector<NDataValue>{key}, buffer);
+  return HalveOnLeadingField(key);
+}
+
+int NDataModelDataSet::HalveOnLeadingField(const NDataValue& key) {
+  // Hot path: the key is prepared on the stack, nothing else is built.
+  const SortKey lead = sortKeys_[0];
+  const PreparedKey prepared = Prepare(OrderOf(GetFieldDataType(lead.field), IsUpdateAsBlobFiled(lead.field)), key);
+  EnsureSorted();
+  return LowestMatchOn(primary_, lead.field, lead.ascending ? 1 : -1, prepared);
 }
 
 int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer) {
   if (keys.empty() || keys.size() > sortKeys_.size()) return -1;
+  if (keys.size() == 1 && buffer == NDataBuffer_Primary) return HalveOnLeadingField(keys[0]);
   std::vector<int> fields;
   std::vector<PreparedKey> prepared;
   for (std::size_t n = 0; n < keys.size(); ++n) {
@@ -258,21 +315,13 @@ int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer)
   }
   if (buffer != NDataBuffer_Primary) return ScanFor(fields, keys, buffer);
   EnsureSorted();
-  // The row's order relative to the key: negative when it sorts before.
-  auto relation = [&](const NDataModelRecord* row) {
+  return LowestMatch(primary_, [&](const NDataModelRecord* row) {
     for (std::size_t n = 0; n < fields.size(); ++n) {
       const int c = CompareToKey(row->GetCell(fields[n]), prepared[n]);
       if (c) return sortKeys_[n].ascending ? c : -c;
     }
     return 0;
-  };
-  std::size_t lo = 0, hi = primary_.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (relation(primary_[mid]) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo < primary_.size() && relation(primary_[lo]) == 0 ? static_cast<int>(lo) : -1;
+  });
 }
 
 // ---- filters

@@ -72,6 +72,19 @@ struct KeyCase {
   const wchar_t* firstTag;  // the tag of the lowest match, null for none
 };
 
+// pos is the lowest row holding the case's key, or -1 when it has none.
+void ExpectLowestMatch(NDbDataSet& set, const KeyCase& c, int pos) {
+  if (!c.firstTag) {
+    EXPECT_EQ(pos, -1) << c.field;
+    return;
+  }
+  ASSERT_GE(pos, 0) << c.field;
+  EXPECT_EQ(set.GetAsString(L"tag", pos + 1), CString(c.firstTag)) << c.field;
+  if (pos > 0) {
+    EXPECT_NE(set.GetAsString(c.field, pos), set.GetAsString(c.field, pos + 1)) << c.field;
+  }
+}
+
 TEST(ModelBisearch, LowestMatchForEveryKeyType) {
   const std::vector<KeyCase> cases = {
       {L"k3", 5, L"r1"},          {L"k3", 2, L"r2"},        {L"k3", 3, nullptr},
@@ -85,16 +98,41 @@ TEST(ModelBisearch, LowestMatchForEveryKeyType) {
     set->AddSortField(c.field, 1);
     set->Sort();
     const int pos = set->Bisearch(c.field, c.key);
-    if (!c.firstTag) {
-      EXPECT_EQ(pos, -1) << c.field;
-      continue;
-    }
-    ASSERT_GE(pos, 0) << c.field;
-    EXPECT_EQ(set->GetAsString(L"tag", pos + 1), CString(c.firstTag)) << c.field;
-    if (pos > 0) {
-      EXPECT_NE(set->GetAsString(c.field, pos), set->GetAsString(c.field, pos + 1)) << c.field;
-    }
+    ExpectLowestMatch(*set, c, pos);
   }
+}
+
+// Descending order and keys of another kind than their field, by field
+// number and as a one-key list.
+TEST(ModelBisearch, DescendingAndMixedKinds) {
+  const std::vector<KeyCase> cases = {
+      {L"k3", 10, L"r4"},   {L"k3", -1, L"r6"},     {L"k3", 2.9, L"r2"},   {L"k3", L"5abc", L"r1"},
+      {L"k3", 4, nullptr},  {L"k6", 10, L"r4"},     {L"k6", L"-3", L"r6"}, {L"k6", 2.4, nullptr},
+      {L"k1", L"c", L"r4"}, {L"k1", L"", L"r6"},    {L"k15", L"z", L"r2"}, {L"k15", L"", L"r6"},
+      {L"tag", 1, nullptr},  // a number key on a text field reads as its text
+  };
+  for (const KeyCase& c : cases) {
+    auto set = Filled();
+    set->AddSortField(c.field, 0);
+    set->Sort();
+    const int pos = set->Bisearch(c.field, c.key);
+    EXPECT_EQ(set->Bisearch(std::vector<NDataValue>{c.key}), pos) << c.field;
+    ExpectLowestMatch(*set, c, pos);
+  }
+}
+
+// An integer field whose cells were set as texts and as a double still
+// halves by value.
+TEST(ModelBisearch, IntegerFieldWithStoredTexts) {
+  auto set = MakeSet();
+  for (const wchar_t* v : {L"10", L"9", L"100", L"9"}) set->SetAsString(L"k3", set->InsertRow(0), v);
+  set->SetAsDouble(L"k3", set->InsertRow(0), 50.75);
+  set->AddSortField(L"k3", 1);
+  set->Sort();
+  EXPECT_EQ(set->Bisearch(L"k3", 9), 0);
+  EXPECT_EQ(set->Bisearch(L"k3", L"100"), 4);
+  EXPECT_EQ(set->Bisearch(L"k3", 50), 3);
+  EXPECT_EQ(set->Bisearch(L"k3", 11), -1);
 }
 
 TEST(ModelBisearch, SeveralSortFieldsAtOnce) {

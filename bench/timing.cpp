@@ -1,9 +1,13 @@
 // Cost of one CTiming scope (no sink installed: the in-memory table) beside a
-// raw pair of steady_clock readings, and beside the map lookup it is meant to
-// wrap, all in the same run.
+// raw pair of steady_clock readings and a raw pair of time-stamp counter
+// readings (what the scope reads where it can), and beside the map lookup it
+// is meant to wrap, all in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 #include <map>
 #include <string>
 
@@ -19,6 +23,14 @@ std::map<std::wstring, std::wstring> MakeMap() {
   for (int i = 0; i < 64; ++i) map[L"Parm" + std::to_wstring(i)] = std::to_wstring(i * 10);
   return map;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The time-stamp counter pair that the scope reads where the processor has one.
+unsigned long long RawTscPair() {
+  const unsigned long long start = __rdtsc();
+  return __rdtsc() - start;
+}
+#endif
 
 long long RawPair() {
   const auto start = std::chrono::steady_clock::now();
@@ -46,6 +58,13 @@ void BM_CTimingScope(benchmark::State& state) {
   state.counters["ns_per_scope"] = scope;
   state.counters["raw_clock_pair_ns"] = raw;
   state.counters["vs_raw_clock_pair"] = scope / raw;
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned long long ticks = 0;
+  const double tsc = NanosPerCall([&ticks] { ticks += RawTscPair(); benchmark::ClobberMemory(); });
+  benchmark::DoNotOptimize(ticks);
+  state.counters["raw_tsc_pair_ns"] = tsc;
+  state.counters["vs_raw_tsc_pair"] = scope / tsc;
+#endif
   CTiming::Clear();
 }
 BENCHMARK(BM_CTimingScope);

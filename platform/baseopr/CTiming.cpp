@@ -1,6 +1,7 @@
 #include "CTiming.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cwchar>
 #include <memory>
@@ -8,7 +9,77 @@
 
 #include "Sinks.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <x86intrin.h>
+#define REBAR_HAVE_TSC 1
+#endif
+
 namespace {
+
+// Scopes wrap single map lookups, so the clock is most of their cost. Where the
+// processor's time-stamp counter runs at a constant rate it is read instead of
+// steady_clock (about a third of the cost here), converted to nanoseconds with
+// a rate measured once against steady_clock.
+class ScopeClock {
+ public:
+  static const ScopeClock& Instance() {
+    static const ScopeClock clock;
+    return clock;
+  }
+
+  std::uint64_t Now() const {
+#ifdef REBAR_HAVE_TSC
+    if (nanosPerTick_ > 0) return __rdtsc();
+#endif
+    return static_cast<std::uint64_t>(SteadyNanos());
+  }
+
+  long long Nanos(std::uint64_t start, std::uint64_t end) const {
+    const std::uint64_t ticks = end > start ? end - start : 0;
+    return nanosPerTick_ > 0 ? static_cast<long long>(static_cast<double>(ticks) * nanosPerTick_)
+                             : static_cast<long long>(ticks);
+  }
+
+ private:
+  static long long SteadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+
+  ScopeClock() {
+#ifdef REBAR_HAVE_TSC
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    const bool invariant = __get_cpuid(0x80000007, &a, &b, &c, &d) && (d & (1u << 8));
+    if (!invariant) return;
+    // Two readings of both clocks a millisecond apart; each pair is taken
+    // back to back, keeping the tightest of a few tries.
+    auto pair = [](long long& nanos, std::uint64_t& ticks) {
+      std::uint64_t best = ~0ull;
+      for (int i = 0; i < 5; ++i) {
+        const std::uint64_t before = __rdtsc();
+        const long long n = SteadyNanos();
+        const std::uint64_t after = __rdtsc();
+        if (after - before < best) {
+          best = after - before;
+          nanos = n;
+          ticks = before + (after - before) / 2;
+        }
+      }
+    };
+    long long n0 = 0, n1 = 0;
+    std::uint64_t t0 = 0, t1 = 0;
+    pair(n0, t0);
+    while (SteadyNanos() - n0 < 1'000'000) {
+    }
+    pair(n1, t1);
+    if (t1 > t0 && n1 > n0) nanosPerTick_ = static_cast<double>(n1 - n0) / static_cast<double>(t1 - t0);
+#endif
+  }
+
+  double nanosPerTick_ = 0;  // 0: Now() gives steady_clock nanoseconds
+};
 
 // Rows never move or go away (Clear zeroes them), so a live scope may keep a
 // pointer to its row. A small cache keyed by the label's address avoids
@@ -83,13 +154,13 @@ CTiming::CTiming(const wchar_t* label, bool active, const wchar_t* group, bool /
     active_ = false;  // out of memory: this scope goes untimed
     return;
   }
-  start_ = std::chrono::steady_clock::now();
+  start_ = ScopeClock::Instance().Now();
 }
 
 CTiming::~CTiming() {
   if (!active_) return;
-  const long long nanos =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
+  const ScopeClock& clock = ScopeClock::Instance();
+  const long long nanos = clock.Nanos(start_, clock.Now());
   if (toSink_) {
     try {
       sinks::Timing(sinkLabel_, sinkGroup_, nanos);

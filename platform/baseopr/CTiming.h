@@ -6,7 +6,7 @@
 // Cheap enough to wrap a single map lookup: see bench/timing.cpp.
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,5 +39,5 @@ class CTiming {
   std::wstring sinkGroup_;
   bool toSink_ = false;
   bool active_ = false;
-  std::chrono::steady_clock::time_point start_;
+  std::uint64_t start_ = 0;  // in the scope clock's ticks
 };

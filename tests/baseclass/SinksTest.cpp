@@ -69,6 +69,21 @@ TEST_F(CTimingTest, ScopesGoToAnInstalledSinkInnerFirst) {
   EXPECT_TRUE(CTiming::Table().empty());  // the sink took them
 }
 
+TEST_F(CTimingTest, ScopesAgreeWithTheSteadyClock) {
+  testsupport::TimingCapture capture;
+  const auto before = std::chrono::steady_clock::now();
+  {
+    CTiming t(L"CKTVQVectorGraphicCtrl::GetVectorParmValue", true, L"CKTVQVectorGraphicCtrl", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const auto outside =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - before).count();
+  ASSERT_EQ(capture.timings.size(), 1u);
+  EXPECT_GE(capture.timings[0].nanos, 20'000'000);
+  // The scope lies inside the outer measurement; 1% covers the clock rate.
+  EXPECT_LE(capture.timings[0].nanos, outside + outside / 100);
+}
+
 TEST_F(CTimingTest, WithoutASinkCountsAndTotalsPerLabel) {
   for (int i = 0; i < 3; ++i) CTiming t(L"CProject_FloorOperate::AddFloor", true, L"CProject_FloorOperate", false);
   {

@@ -7,6 +7,7 @@
 
 #include "AccessSysData_ComParamsSetTable.h"
 #include "CFile.h"
+#include "TextCodec.h"
 #include "WinCrt.h"
 
 namespace {
@@ -194,20 +195,12 @@ namespace {
 template <typename CellText>
 CString DumpLine(int fieldCount, CellText cellText) {
   CString line;
-  for (int i = 0; i < fieldCount; ++i) {
-    CString next;
-    next.Format(L"%s\t%50s", line, cellText(i));
-    line = next;
-  }
+  for (int i = 0; i < fieldCount; ++i) line.AppendFormat(L"\t%50s", cellText(i));
   return line + L"\r\n";
 }
 
 void WriteUtf16le(CFile& file, const CString& line) {
-  std::string bytes;
-  for (char16_t unit : line.ToUtf16()) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
+  const std::string bytes = textcodec::WideToUtf16LEBytes(line.str());
   file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 

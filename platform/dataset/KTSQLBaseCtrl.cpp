@@ -1,9 +1,8 @@
 #include "KTSQLBaseCtrl.h"
 
-#include "CFile.h"
-
 #include <memory>
 
+#include "CFile.h"
 #include "CSQLDataSet.h"
 #include "KTSQLTableCtrl.h"
 #include "SqlSession.h"

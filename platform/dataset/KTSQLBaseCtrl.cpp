@@ -12,8 +12,16 @@ CKTSQLBaseCtrl::CSQLTransaction::CSQLTransaction(CKTSQLBaseCtrl* handle)
   if (session_) session_->BeginScope();
 }
 
-CKTSQLBaseCtrl::CSQLTransaction::~CSQLTransaction() {
-  if (session_) session_->EndScope();
+CKTSQLBaseCtrl::CSQLTransaction::~CSQLTransaction() { End(); }
+
+void CKTSQLBaseCtrl::CSQLTransaction::SetFailed() {
+  if (session_ && !ended_) session_->FailScope();
+}
+
+bool CKTSQLBaseCtrl::CSQLTransaction::End() {
+  if (!session_ || ended_) return false;
+  ended_ = true;
+  return session_->EndScope();
 }
 
 CKTSQLBaseCtrl::CKTSQLBaseCtrl() = default;

@@ -18,9 +18,9 @@ class CKTSQLBaseCtrl {
  public:
   // A transaction scope. The outermost scope on a handle begins a transaction
   // and commits it when it ends; a scope opened while another lives joins it.
-  // A scope has no outcome of its own: a statement failing inside it fails
-  // alone, and the outermost scope commits the statements that succeeded.
-  // Only a failing COMMIT rolls back (reported as a diagnostic).
+  // A statement failing inside a scope fails alone; a scope marked failed
+  // makes the outermost end roll back everything since it began. A failing
+  // COMMIT rolls back too (reported as a diagnostic).
   class CSQLTransaction {
    public:
     explicit CSQLTransaction(CKTSQLBaseCtrl* handle);
@@ -28,8 +28,15 @@ class CKTSQLBaseCtrl {
     CSQLTransaction(const CSQLTransaction&) = delete;
     CSQLTransaction& operator=(const CSQLTransaction&) = delete;
 
+    // Marks the transaction failed: the outermost scope rolls back.
+    void SetFailed();
+    // Ends the scope now (the destructor then does nothing). False when the
+    // scope holds no transaction, was marked failed, or its commit failed.
+    bool End();
+
    private:
     std::shared_ptr<ktsql::Session> session_;
+    bool ended_ = false;
   };
 
   // Statement kinds BuildSQL writes.

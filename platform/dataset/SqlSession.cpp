@@ -92,6 +92,7 @@ void Session::Close() {
   db_ = nullptr;
   scopeDepth_ = 0;
   ownsTransaction_ = false;
+  scopeFailed_ = false;
 }
 
 sqlite3_stmt* Session::Acquire(const std::string& sql) {
@@ -122,6 +123,7 @@ bool Session::Execute(const char* sql) { return db_ && sqlite3_exec(db_, sql, nu
 void Session::BeginScope() {
   if (!db_) return;
   if (scopeDepth_++ > 0) return;
+  scopeFailed_ = false;
   // A transaction begun by hand with ExecuteSQL is joined, not committed here.
   ownsTransaction_ = false;
   if (!sqlite3_get_autocommit(db_)) return;
@@ -131,15 +133,24 @@ void Session::BeginScope() {
     Report("BEGIN failed, statements commit one by one", db_);
 }
 
-void Session::EndScope() {
-  if (!db_ || scopeDepth_ == 0) return;
-  if (--scopeDepth_ > 0 || !ownsTransaction_) return;
+bool Session::EndScope() {
+  if (!db_ || scopeDepth_ == 0) return false;
+  if (--scopeDepth_ > 0) return !scopeFailed_;
+  const bool failed = scopeFailed_;
+  scopeFailed_ = false;
+  if (!ownsTransaction_) return !failed;
   ownsTransaction_ = false;
-  if (sqlite3_get_autocommit(db_)) return;  // ended by hand meanwhile
+  if (sqlite3_get_autocommit(db_)) return !failed;  // ended by hand meanwhile
+  if (failed) {
+    Execute("ROLLBACK");
+    return false;
+  }
   if (!Execute("COMMIT")) {
     Report("COMMIT failed, transaction rolled back", db_);
     Execute("ROLLBACK");
+    return false;
   }
+  return true;
 }
 
 Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {

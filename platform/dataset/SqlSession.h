@@ -67,9 +67,14 @@ class Session {
   // How many texts were compiled (cache hits compile nothing).
   long long PrepareCount() const { return prepareCount_; }
 
-  // Transaction scopes nest by depth: the outermost begins and commits.
+  // Transaction scopes nest by depth: the outermost begins and commits. A
+  // scope marked failed makes the outermost end roll back everything since
+  // it began. EndScope answers false when the scope ends in a rollback or
+  // the commit fails.
   void BeginScope();
-  void EndScope();
+  bool EndScope();
+  void FailScope() { if (scopeDepth_ > 0) scopeFailed_ = true; }
+  bool ScopeFailed() const { return scopeFailed_; }
   int ScopeDepth() const { return scopeDepth_; }
 
  private:
@@ -80,6 +85,7 @@ class Session {
   long long prepareCount_ = 0;
   int scopeDepth_ = 0;
   bool ownsTransaction_ = false;
+  bool scopeFailed_ = false;
 };
 
 using SessionPtr = std::shared_ptr<Session>;

@@ -1,63 +1,69 @@
 // The base of every table accessor, and the one pattern every table follows.
 //
 // A table is three classes in one source file pair (tests/core/ExampleTable.*
-// is a worked example):
+// is the worked example):
 //
-// 1. Schema: a typed data set, `class CProject_XxxTable : public CSQLDataSet`
-//    (system tables derive CSysDataTable), DECLARE_DYNCREATE (DECLARE_DYNAMIC
-//    for the few tables that are not creatable by name). Its constructor declares
-//    nothing; `int InitFieldStr() override` declares, in this order: every
-//    column with AddField(name, type, length) (3 integer, 6 float, 1 text of
-//    length characters, 15 text or blob), the blob columns with
-//    SetUpdateAsBlobFiled(name, 1), the keys with SetFieldPK(GetColNum(name), 1),
-//    the table name with SetTableName; it answers the field count.
-//    Nested constants:
-//      struct CFieldInfo { static const CString id, name, ...;  // column names
-//                          static const CString table_name;      // or in CTableData
-//                          static int id_Idx, name_Idx; };       // 0-based, -1 until set
-//      struct CTableData { static const int cur_version; };      // 1
-//    A column-index constant gets its value in one of three ways, one per
-//    schema: (1) counter at load: `int CFieldInfo::idx_step = -1;` then each
-//    `const int CFieldInfo::id_Idx = ++idx_step;` in declaration order (one
-//    source file, so the order is fixed); (2) fixed values `= 0`, `= 1`, ...;
-//    (3) set in InitFieldStr after the fields: `id_Idx = GetFieldIndex(id);`.
-//    A schema with an index overrides GetCreateIndexSQL(fields, name) -> 1.
-//    (Inside a schema's members, `Field` names the data set's own field
-//    record: alias the constants by another name.)
+// 1. Schema: `class KT_EXPORT CProject_XxxTable : public CSQLDataSet` (system
+//    tables derive CSysDataTable, blob data sets CKT_StorageDataSet), with
+//    DECLARE_DYNCREATE (DECLARE_DYNAMIC where the table is not creatable by
+//    name). Its columns are listed once, in an X-macro (TableSchema.h):
 //
-// 2. Accessor: `class CAccessProject_XxxTable : public CKTVQAccessTable`
-//    (system tables: CAccessSysDataTable). The constructor takes the
-//    connection of its kind, `m_pConnect = Connection(kind)`, then (project and
-//    library tables) calls TryUpdateTableField(); tables that are created when
-//    missing then call CreateTableIfMissing<Schema>(). TryUpdateTableField()
-//    and the static GetCurVersion() answer 1. `static std::wstring GetSql(int n)`
-//    builds statement n from the SQLConst fragments, the CFieldInfo names and
-//    '?' placeholders (the select of all fields and the insert come from
-//    CConnect_sqlite::BuildSQL on a declared schema object); an unknown n gives
-//    empty text. Operations never call GetSql directly: they use the text
-//    cached once, on first use, by CachedSql<CAccessXxx, count>(n). (A table
-//    that publishes its statements in a nested SQLInfo gives each as
-//    `static const int m_iXxx_SQL = n;` beside a static function
-//    m_strXxx_SQL() returning the cached text.)
+//      #define KT_XXX_COLUMNS(X)    (each line continued by a backslash)
+//        X(id,   "id",   FieldType_Integer, 0, KtColumn_Key)
+//        X(name, "name", FieldType_Text,    0, 0)
+//      struct KT_EXPORT CFieldInfo {
+//        static inline const CString table_name{L"xxx"};
+//        KT_COLUMNS(KT_XXX_COLUMNS, _Idx)   // id, name, id_Idx, name_Idx, ...
+//      };
+//      struct CTableData { static const int cur_version; };
+//      int InitFieldStr() override
+//        { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
+//
+//    The table name lives in CFieldInfo::table_name; a table whose callers
+//    know it as CTableData::table_name (or m_table_name) adds that name as a
+//    reference to it. Index constants are 0-based enumerators, valid from
+//    load; the suffix (_Idx, _Index, _idx) is the table's own. A schema with
+//    an index overrides GetCreateIndexSQL(fields, name) -> 1.
+//
+// 2. Accessor: `class KT_EXPORT CAccessProject_XxxTable : public
+//    CKTVQAccessTable` (system tables: CAccessSysDataTable). The constructor
+//    takes the connection of its kind, `m_pConnect = Connection(kind)`, then
+//    (project and library tables) calls TryUpdateTableField(); tables created
+//    when missing then call CreateTableIfMissing<Schema>(). Its statements
+//    are listed once, by name and by the number the table publishes:
+//
+//      #define KT_XXX_STATEMENTS(X) X(kSelectAll, 0) X(kUpdateName, 1)
+//      KT_STATEMENTS(CAccessProject_XxxTable, KT_XXX_STATEMENTS)
+//      static std::wstring GetSql(int n) { return BuildSql(n); }  // or GetSQL
+//
+//    BuildSql(n) (in the source file, a switch over the names) builds each
+//    text from the SQLConst fragments, the CFieldInfo names and '?'
+//    placeholders; the select of all fields and the insert come from
+//    SelectAllSql<Schema>() and InsertAllSql<Schema>(); a number without a
+//    statement gives empty text. Operations run Sql(kName), the text built
+//    once on first use; every statement an operation runs is in the list.
 //    Standard operations, each a line over the helpers below:
 //      GetDataSet()  form A: return GetDataSetBySelect<Schema>();
-//                    form B: return GetDataSetByCursor<Schema>(CachedSql<...>(0), attach);
+//                    form B: return GetDataSetByCursor<Schema>(Sql(kSelectAll), attach);
 //      GetDataSet(condition): GetDataSetBySelect<Schema>(where text);
 //      GetEmptyDataSet(): EmptyDataSet<Schema>(...);
 //      SaveDataSet(set):  return SaveSQLDataSet(set);
 //    The table's own operations open a cursor with OpenCursor(text) (text
 //    completed with ktcommon::format first when it holds %d or %s), bind from
 //    1, then Update() or step with TableNextRow() and read columns from 0.
-//    Blob operations check a data set's class with KT_STORAGE_DATASET_CAST
-//    (StorageDataSetCast.h). Every operation tests the connection first and answers 0, null, -1 or
-//    empty text without it; values from outside are always bound, never
-//    spliced into the text.
+//    An operation that writes more than one statement runs them in
+//    InTransaction([&] { ...; return ok; }): all or nothing. Blob operations
+//    check a data set's class with KT_STORAGE_DATASET_CAST
+//    (StorageDataSetCast.h). Every operation tests the connection first and
+//    answers 0, null, -1 or empty text without it; values from outside are
+//    always bound, never spliced into the text.
 //
-// 3. Facade: `class CProjectXxxOpr` without members: each static operation
-//    builds the accessor on the stack and returns its operation's result.
+// 3. Facade: `class KT_EXPORT CProjectXxxOpr` without members: each static
+//    operation builds the accessor on the stack and returns its result.
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -66,8 +72,10 @@
 #include "KTSQLTableCtrl.h"
 #include "KtDataBase.h"
 #include "CSQLDataSet.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CKTVQAccessTable {
+class KT_EXPORT CKTVQAccessTable {
  public:
   CKTVQAccessTable() = default;
   // The connection stays open: it belongs to CConnectManager.
@@ -103,26 +111,69 @@ class CKTVQAccessTable {
   // A cursor on the statement, deleted when the pointer goes; null without
   // connection or when the text cannot be prepared.
   std::unique_ptr<CKTSQLTableCtrl> OpenCursor(const CString& sql) const;
+  // Runs block() (answering int, nonzero for success) inside one transaction
+  // scope on this accessor's connection. A block answering 0 or throwing marks
+  // the scope failed, so the outermost scope rolls back everything since it
+  // began. Answers the block's result, or 0 without connection or when the
+  // scope ends in a rollback.
+  template <typename Block>
+  int InTransaction(Block&& block) const;
 
   CConnect_sqlite* m_pConnect = nullptr;
 };
 
 namespace accessor_detail {
-// Some tables name their statement builder GetSQL; either name is accepted.
+constexpr int MaxPlusOne(std::initializer_list<int> numbers) {
+  int count = 0;
+  for (int n : numbers) count = n + 1 > count ? n + 1 : count;
+  return count;
+}
+}  // namespace accessor_detail
+
+// The statement texts of an accessor, built once from Access::BuildSql on
+// first use; a number outside the list gives empty text.
+template <typename Access>
+const std::wstring& CachedSql(int n) {
+  static const std::array<std::wstring, Access::kStatementCount> texts = [] {
+    std::array<std::wstring, Access::kStatementCount> built;
+    for (int i = 0; i < Access::kStatementCount; ++i) built[static_cast<std::size_t>(i)] = Access::BuildSql(i);
+    return built;
+  }();
+  static const std::wstring none;
+  return n >= 0 && n < Access::kStatementCount ? texts[static_cast<std::size_t>(n)] : none;
+}
+
+// The select of all fields and the insert of all fields of a schema, in
+// field order.
+template <typename Schema>
+std::wstring SelectAllSql() {
+  Schema schema;
+  schema.InitFieldStr();
+  std::wstring sql;
+  CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+  return sql;
+}
+template <typename Schema>
+std::wstring InsertAllSql() {
+  Schema schema;
+  schema.InitFieldStr();
+  std::wstring sql;
+  CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Insert, &schema, sql);
+  return sql;
+}
+
+// Transition: tables not yet on the statement list (removed once all are).
+namespace accessor_detail {
 template <typename Access, typename = void>
 struct HasGetSql : std::false_type {};
 template <typename Access>
 struct HasGetSql<Access, std::void_t<decltype(Access::GetSql(0))>> : std::true_type {};
-
 template <typename Access>
 std::wstring StatementText(int n) {
   if constexpr (HasGetSql<Access>::value) return Access::GetSql(n);
   else return Access::GetSQL(n);
 }
 }  // namespace accessor_detail
-
-// The statement texts of an accessor, built once from Access::GetSql (or
-// GetSQL) on first use; n must be below Count.
 template <typename Access, int Count>
 const std::wstring& CachedSql(int n) {
   static const std::array<std::wstring, Count> texts = [] {
@@ -131,6 +182,33 @@ const std::wstring& CachedSql(int n) {
     return built;
   }();
   return texts.at(static_cast<std::size_t>(n));
+}
+
+#define KT_STATEMENT_ENUM_(name, number) name = number,
+#define KT_STATEMENT_NUMBER_(name, number) number,
+// Inside an accessor class: the named statements, their count, the builder
+// and the cached texts.
+#define KT_STATEMENTS(Access, STATEMENTS)                                                        \
+  enum Statement : int { STATEMENTS(KT_STATEMENT_ENUM_) };                                      \
+  static constexpr int kStatementCount = accessor_detail::MaxPlusOne({STATEMENTS(KT_STATEMENT_NUMBER_)}); \
+  static std::wstring BuildSql(int n);                                                          \
+  static const std::wstring& Sql(Statement s) { return CachedSql<Access>(s); }
+
+template <typename Block>
+int CKTVQAccessTable::InTransaction(Block&& block) const {
+  if (!m_pConnect || !m_pConnect->GetSQLBaseCtrl()) return 0;
+  CKTSQLBaseCtrl::CSQLTransaction scope(m_pConnect->GetSQLBaseCtrl());
+  int result = 0;
+  try {
+    result = block();
+  } catch (...) {
+    scope.SetFailed();
+    scope.End();
+    throw;
+  }
+  if (!result) scope.SetFailed();
+  const bool committed = scope.End();
+  return committed ? result : 0;
 }
 
 template <typename Schema>

@@ -10,3 +10,9 @@ CProjectConnectTransaction::CProjectConnectTransaction() {
 
 // The dataset library ends the transaction when its object is destroyed.
 CProjectConnectTransaction::~CProjectConnectTransaction() = default;
+
+void CProjectConnectTransaction::SetFailed() {
+  if (m_pTransaction) m_pTransaction->SetFailed();
+}
+
+bool CProjectConnectTransaction::End() { return m_pTransaction && m_pTransaction->End(); }

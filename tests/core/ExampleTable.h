@@ -12,35 +12,38 @@
 #include "CSQLDataSet.h"
 #include "SysDataTable.h"
 
-// Schema of the project table "example". Its column-index constants are set
-// by InitFieldStr (the third way).
+#define KT_EXAMPLE_COLUMNS(X)                              \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)          \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)           \
+  X(name, "name", FieldType_Text, 0, 0)                    \
+  X(code, "code", FieldType_FixedText, 32, 0)              \
+  X(ratio, "ratio", FieldType_Double, 0, 0)                \
+  X(data, "data", FieldType_Text, 0, KtColumn_Blob)
+
+// Schema of the project table "example".
 class CProject_ExampleTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_ExampleTable)
 
  public:
   struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString floorid;
-    static const CString name;
-    static const CString code;
-    static const CString ratio;
-    static const CString data;
-    static int id_Idx;
-    static int floorid_Idx;
-    static int name_Idx;
-    static int code_Idx;
-    static int ratio_Idx;
-    static int data_Idx;
+    static inline const CString table_name{L"example"};
+    KT_COLUMNS(KT_EXAMPLE_COLUMNS, _Idx)
   };
   struct CTableData {
     static const int cur_version;
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
   // Index "example_Index" on floorid, name.
   int GetCreateIndexSQL(CStringArray& fields, CString& indexName) override;
 };
+
+#define KT_EXAMPLE_STATEMENTS(X) \
+  X(kSelectAll, 0)               \
+  X(kInsert, 1)                  \
+  X(kUpdateName, 2)              \
+  X(kDeleteByIds, 3)             \
+  X(kSelectName, 4)
 
 // Accessor of "example": created when missing, form A of GetDataSet.
 class CAccessProject_ExampleTable : public CKTVQAccessTable {
@@ -52,8 +55,8 @@ class CAccessProject_ExampleTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields, 1 insert of all fields, 2 update of the name by
   // id, 3 delete by an id list ("%s"), 4 select of the name by id.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 5 };
+  KT_STATEMENTS(CAccessProject_ExampleTable, KT_EXAMPLE_STATEMENTS)
+  static std::wstring GetSql(int n) { return BuildSql(n); }
 
   CProject_ExampleTable* GetDataSet();
   CProject_ExampleTable* GetDataSet(int floorId);
@@ -85,31 +88,32 @@ class CProjectExampleOpr {
   }
 };
 
-// Schema of the system table "example_sys"; constants by the counter at load
-// (the first way).
+#define KT_EXAMPLE_SYS_COLUMNS(X)                  \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)  \
+  X(text, "text", FieldType_FixedText, 50, 0)
+
+// Schema of the system table "example_sys".
 class CSysExampleTable : public CSysDataTable {
   DECLARE_DYNCREATE(CSysExampleTable)
 
  public:
   struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString text;
-    static int idx_step;
-    static const int id_Idx;
-    static const int text_Idx;
+    static inline const CString table_name{L"example_sys"};
+    KT_COLUMNS(KT_EXAMPLE_SYS_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
+
+#define KT_EXAMPLE_SYS_STATEMENTS(X) X(kSelectAll, 0)
 
 // Accessor of "example_sys": form B of GetDataSet, an empty set never attached.
 class CAccessSysData_ExampleTable : public CAccessSysDataTable {
  public:
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 1 };
+  KT_STATEMENTS(CAccessSysData_ExampleTable, KT_EXAMPLE_SYS_STATEMENTS)
+  static std::wstring GetSql(int n) { return BuildSql(n); }
 
   CSysExampleTable* GetDataSet();
   CSysExampleTable* GetEmptyDataSet();

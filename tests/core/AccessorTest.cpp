@@ -4,7 +4,9 @@
 
 #include "ConnectManager.h"
 #include "ExampleTable.h"
+#include "ProjectConnectTransaction.h"
 #include "ProjectFixture.h"
+#include "StatementCheck.h"
 
 namespace {
 
@@ -136,8 +138,38 @@ TEST(AccessorStatements, TextsJoinedFromTheFragments) {
   EXPECT_TRUE(CAccessSysData_ExampleTable::GetSql(1).empty());
 }
 
+TEST_F(Accessor, EveryListedStatementPrepares) {
+  CreateTable<CSysExampleTable>(Kind::DB_SysData);
+  testsupport::ExpectStatementsPrepare<CAccessSysData_ExampleTable>(Kind::DB_SysData);
+  CAccessProject_ExampleTable created;  // creates its table
+  testsupport::ExpectStatementsPrepare<CAccessProject_ExampleTable>(Kind::DB_Project);
+  EXPECT_FALSE(testsupport::StatementPrepares(Kind::DB_Project, L"select nosuch from example"));
+}
+
+// A block failing inside nested scopes rolls back the outermost one; blocks
+// that succeed at both depths keep both changes.
+TEST_F(Accessor, TransactionBlocksAreAllOrNothing) {
+  CAccessProject_ExampleTable access;
+  EXPECT_EQ(access.InsertInfo(1, L"kept"), 1);
+  CProjectConnectTransaction outer;
+  const int inner = access.InsertInfo(1, L"inner");
+  EXPECT_EQ(inner, 2) << "an id-allocating insert inside an outer scope";
+  EXPECT_EQ(access.UpdateName(inner, L"renamed"), 1);
+  EXPECT_TRUE(outer.End());
+  EXPECT_EQ(Committed("select group_concat(name) from example order by id"), "kept,renamed");
+
+  CProjectConnectTransaction failing;
+  EXPECT_EQ(access.InsertInfo(1, L"lost"), 3);
+  failing.SetFailed();
+  EXPECT_FALSE(failing.End());
+  EXPECT_EQ(Committed("select count(*) from example"), "2") << "the failed scope rolled back its insert";
+  EXPECT_EQ(access.InsertInfo(1, L"again"), 3) << "the rolled-back id is handed out again";
+}
+
 TEST(AccessorSchemas, IndexConstantsAndRunTimeClasses) {
-  EXPECT_EQ(SysField::id_Idx, 0) << "set by the counter at load";
+  EXPECT_EQ(Field::data_Idx, 5) << "valid before any schema declares its fields";
+  EXPECT_EQ(Field::kColumnCount, 6);
+  EXPECT_EQ(SysField::id_Idx, 0);
   EXPECT_EQ(SysField::text_Idx, 1);
   CProject_ExampleTable first;
   first.InitFieldStr();

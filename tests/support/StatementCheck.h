@@ -1,0 +1,37 @@
+// Prepares every statement an accessor lists against the tables its schemas
+// create, so that a misspelt table or column fails here, not in a host.
+//
+//   TEST_F(TablesTest, StatementsPrepare) {
+//     CreateTable<CProject_ExampleTable>(CKtDataBase::DB_Project);
+//     testsupport::ExpectStatementsPrepare<CAccessProject_ExampleTable>(CKtDataBase::DB_Project);
+//   }
+//
+// "%d" and "%s" in a text are filled with 0 first (id lists, numbers).
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CString.h"
+#include "KtDataBase.h"
+
+namespace testsupport {
+
+// Whether the text, with its format holes filled, prepares on the kind's
+// connection; the SQLite message otherwise.
+::testing::AssertionResult StatementPrepares(CKtDataBase::DataBaseName kind, const std::wstring& sql);
+
+template <typename Access>
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
+  int built = 0;
+  for (int n = 0; n < Access::kStatementCount; ++n) {
+    const std::wstring sql = Access::BuildSql(n);
+    if (sql.empty()) continue;
+    ++built;
+    EXPECT_TRUE(StatementPrepares(kind, sql)) << "statement " << n;
+  }
+  EXPECT_GT(built, 0) << "the accessor lists no statement";
+}
+
+}  // namespace testsupport

@@ -4,8 +4,10 @@
 
 #include "CTiming.h"
 #include "CadHandleText.h"
+#include "KtDataBaseBatchOpr.h"
 #include "KtSpecialDataSetOpr.h"
 #include "SQLConst.h"
+#include "VQComponentManager.h"
 #include "WinCrt.h"
 #include "ktcommon.h"
 
@@ -217,6 +219,16 @@ int CAccessProject_GraphicsResultTable::DelResultFloor_Component(int floorId, in
     }
   }
   return DeleteResultInfo(ids);
+}
+
+int CAccessProject_GraphicsResultTable::DelResultCurFloor_Component(int comId, const CString& handle) {
+  const int floorId = CVQComponentManager::Instance()->GetCurFloorID();
+  CKtDataBaseBatchOpr& batch = CKtDataBaseBatchOpr::Instance();
+  if (batch.IsBatchDeleteResult()) {
+    batch.AddHandle(floorId, comId, handle);
+    return 1;
+  }
+  return DelResultFloor_Component(floorId, comId, handle);
 }
 
 int CAccessProject_GraphicsResultTable::GetResultId(int floorId, int comId, const std::set<std::wstring>& handles,

@@ -129,6 +129,10 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // handle or holds it as one of its "|" parts; 1 after deleting (also when
   // no row matched), 0 when the rows cannot be read or deleted.
   int DelResultFloor_Component(int floorId, int comId, const CString& handle);
+  // The same on the component manager's current floor; while a batch
+  // deletion is open the handle is only queued, with that floor and the
+  // component, and 1 answered.
+  int DelResultCurFloor_Component(int comId, const CString& handle);
 
  protected:
   // Appends the ids of the component's rows on the floor whose handle texts

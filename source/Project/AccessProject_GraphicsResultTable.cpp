@@ -71,6 +71,11 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
     case kDeleteIds:
       return L"delete from " + Field::table_name.str() + L" where " + Field::id.str() + L" in ( " +
              SQLConst::TextFormat + L" ) ";
+    case kSelectFloorComHandles:
+      return (CString(SQLConst::Select) + Field::id + SQLConst::Comma + Field::comid + SQLConst::Comma +
+              Field::cadhandle + SQLConst::From + Field::table_name + SQLConst::Where + Field::floorid +
+              SQLConst::Equal + SQLConst::Param)
+          .str();
     default:
       return std::wstring();
   }
@@ -101,6 +106,13 @@ int CAccessProject_GraphicsResultTable::SaveDataSet(CSQLDataSet* dataSet) {
 
 int CAccessProject_GraphicsResultTable::GetTableCtrl(int floorId, CKTSQLTableCtrl*& cursor) {
   std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(Sql(kSelectFloorHandles));
+  if (!opened || !opened->BindAsInterger(1, floorId)) return 0;
+  cursor = opened.release();
+  return 1;
+}
+
+int CAccessProject_GraphicsResultTable::GetTableCtrl_FloorComHandles(int floorId, CKTSQLTableCtrl*& cursor) {
+  std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(Sql(kSelectFloorComHandles));
   if (!opened || !opened->BindAsInterger(1, floorId)) return 0;
   cursor = opened.release();
   return 1;

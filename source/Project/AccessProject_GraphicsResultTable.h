@@ -69,7 +69,8 @@ using KtInt2StrSetMap = std::map<int, std::set<std::wstring>>;
   X(kDeleteFloorHandle, 9)              \
   X(kDeleteComs, 10)                    \
   X(kSelectIds, 11)                     \
-  X(kDeleteIds, 12)
+  X(kDeleteIds, 12)                     \
+  X(kSelectFloorComHandles, 13)
 
 class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
  public:
@@ -143,6 +144,11 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // handles are not among its own; components not in the map keep theirs.
   // All or none: 1 when done, 0 otherwise.
   int DelResult(const int iFloorId, const KtInt2StrSetMap& mapComId2HandleAry);
+
+  // Columns id, comid and cadhandle of the floor's rows: one pass over a
+  // floor for the batch deletion.
+  friend class CKtDataBaseBatchOpr;
+  int GetTableCtrl_FloorComHandles(int floorId, CKTSQLTableCtrl*& cursor);
 
   // Numbers and inserts the set's rows through the prepared insert.
   int InsertRows(NDataModelDataSet* dataSet, CKTSQLTableCtrl& insert);

@@ -1,38 +1,14 @@
 #include "KtDataBaseBatchOpr.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "AccessProject_GraphicsResultTable.h"
 #include "CTiming.h"
 #include "CadHandleText.h"
 #include "ProjectConnectTransaction.h"
 #include "VQComponentManager.h"
-
-namespace {
-using Field = CProject_GraphicsResultTable::CFieldInfo;
-
-// Appends the ids of the cursor's rows whose handle text passes the test,
-// testing each run of equal texts once.
-template <typename Test>
-void CollectIds(CKTSQLTableCtrl& cursor, const Test& holds, CUIntArray& ids) {
-  CString previous;
-  bool tested = false;
-  bool chosen = false;
-  CString text;
-  int id = 0;
-  while (cursor.TableNextRow()) {
-    cursor.GetAsString(Field::cadhandle, text);
-    if (!tested || text != previous) {
-      chosen = holds(text);
-      previous = text;
-      tested = true;
-    }
-    if (!chosen) continue;
-    cursor.GetAsInterger(Field::id, id);
-    ids.Add(static_cast<UINT>(id));
-  }
-}
-}  // namespace
 
 CKtDataBaseBatchOpr& CKtDataBaseBatchOpr::Instance() {
   static CKtDataBaseBatchOpr instance;
@@ -58,32 +34,58 @@ void CKtDataBaseBatchOpr::AddHandle(int floorId, int comId, const CString& handl
   m_comHandles[{floorId, comId}].insert(handle.str());
 }
 
+namespace {
+
+// What is queued for one floor: handles for every component, and handles per
+// component.
+struct FloorQueue {
+  const std::set<std::wstring>* anyComponent = nullptr;
+  std::map<int, kthandle::HandleSet> byComponent;
+
+  bool Holds(int comId, const CString& text) const {
+    if (anyComponent && kthandle::WholeOrPartIn(text, *anyComponent)) return true;
+    const auto it = byComponent.find(comId);
+    return it != byComponent.end() && it->second.HeldBy(text);
+  }
+};
+
+}  // namespace
+
 int CKtDataBaseBatchOpr::UpdateResult() {
   CTiming timing(L"CKtDataBaseBatchOpr::UpdateResult", true, L"CKtDataBaseBatchOpr", false);
   if (m_comHandles.empty() && m_floorHandles.empty()) return 1;
+
+  std::map<int, FloorQueue> floors;
+  for (const auto& [floorId, handles] : m_floorHandles) floors[floorId].anyComponent = &handles;
+  for (const auto& [key, handles] : m_comHandles) floors[key.first].byComponent.emplace(key.second, handles);
+
   CProjectConnectTransaction transaction;
   CAccessProject_GraphicsResultTable access;
   CUIntArray ids;
   bool read = true;
-  for (const auto& [key, handles] : m_comHandles) {
+  for (const auto& [floorId, queue] : floors) {
     CKTSQLTableCtrl* raw = nullptr;
-    if (!access.GetResult_ComIDFloorID_TableCtrl(key.second, key.first, raw)) {
+    if (!access.GetTableCtrl_FloorComHandles(floorId, raw)) {
       read = false;
       break;
     }
     const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-    const kthandle::HandleSet queued(handles);
-    CollectIds(*cursor, [&](const CString& text) { return queued.HeldBy(text); }, ids);
-  }
-  for (auto it = m_floorHandles.begin(); read && it != m_floorHandles.end(); ++it) {
-    CKTSQLTableCtrl* raw = nullptr;
-    if (!access.GetTableCtrl(it->first, raw)) {
-      read = false;
-      break;
+    // Rows of one entity come together: test each run of equal texts once.
+    std::optional<std::pair<int, CString>> previous;
+    bool chosen = false;
+    int id = 0;
+    int comId = 0;
+    CString text;
+    while (cursor->TableNextRow()) {
+      cursor->GetAsInterger(0, id);
+      cursor->GetAsInterger(1, comId);
+      cursor->GetAsString(2, text);
+      if (!previous || previous->first != comId || previous->second != text) {
+        chosen = queue.Holds(comId, text);
+        previous.emplace(comId, text);
+      }
+      if (chosen) ids.Add(static_cast<UINT>(id));
     }
-    const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
-    const std::set<std::wstring>& handles = it->second;
-    CollectIds(*cursor, [&](const CString& text) { return kthandle::WholeOrPartIn(text, handles); }, ids);
   }
   if (!read || !access.DeleteResultInfo(ids)) transaction.SetFailed();
   if (!transaction.End()) return 0;

@@ -1,10 +1,14 @@
 #include "AccessProject_GraphicsResultTable.h"
 
 #include <memory>
+#include <vector>
 
+#include "AccessProject_ComponentsTable.h"
 #include "CTiming.h"
 #include "CadHandleText.h"
 #include "KtDataBaseBatchOpr.h"
+#include "KtIntListText.h"
+#include "KtMfcFun.h"
 #include "KtSpecialDataSetOpr.h"
 #include "SQLConst.h"
 #include "VQComponentManager.h"
@@ -29,10 +33,22 @@ int CProject_GraphicsResultTable::InitFieldStr(int version) {
 
 namespace {
 using Field = CProject_GraphicsResultTable::CFieldInfo;
+using ComField = CProject_ComponentsTable::CFieldInfo;
 const wchar_t kGroup[] = L"CAccessProject_GraphicsResultTable";
 
 // " delete  from graphicsresult where "
 CString DeleteWhere() { return CString(SQLConst::Delete) + SQLConst::From + Field::table_name + SQLConst::Where; }
+
+// " comid in ( select id from components where " + condition + ")"
+CString ComponentsWhere(const CString& condition) {
+  return CString(Field::comid) + SQLConst::In + SQLConst::LeftBracket + SQLConst::Select + ComField::id +
+         SQLConst::From + ComField::table_name + SQLConst::Where + condition;
+}
+
+// "comtype in ( %s )  and floorid in (%s ) )"
+CString TypesAndFloorsHoles() {
+  return CString(ComField::comtype) + L" in ( %s ) " + SQLConst::And + ComField::floorid + L" in (%s ) )";
+}
 }  // namespace
 
 CAccessProject_GraphicsResultTable::CAccessProject_GraphicsResultTable() {
@@ -52,6 +68,10 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
              Field::id.str() + L" ";
     case kDeleteId:
       return (DeleteWhere() + Field::id + L"=?").str();
+    case kDeleteUnlockedComTypeFloor:
+      return (DeleteWhere() + Field::resulttype + SQLConst::In + SQLConst::LeftBracket + L"0" + SQLConst::Comma +
+              L"1" + SQLConst::RightBracket + SQLConst::And + ComponentsWhere(TypesAndFloorsHoles()))
+          .str();
     case kDeleteCom:
       return (DeleteWhere() + Field::comid + SQLConst::Equal + SQLConst::Param + SQLConst::Semicolon).str();
     case kInsert:
@@ -62,6 +82,8 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
       return (CString(SQLConst::Select) + Field::id + SQLConst::Comma + Field::cadhandle + SQLConst::From +
               Field::table_name + SQLConst::Where + Field::floorid + SQLConst::Equal + SQLConst::Param)
           .str();
+    case kSelectComTypeFloor:
+      return selectAll + (CString(SQLConst::Where) + ComponentsWhere(TypesAndFloorsHoles())).str();
     case kDeleteFloorHandle:
       return (DeleteWhere() + Field::floorid + L"=?" + SQLConst::And + Field::cadhandle + L"=?").str();
     case kDeleteComs:
@@ -76,6 +98,22 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
               Field::cadhandle + SQLConst::From + Field::table_name + SQLConst::Where + Field::floorid +
               SQLConst::Equal + SQLConst::Param)
           .str();
+    case kDeleteFloor:
+      return (DeleteWhere() + ComponentsWhere(CString(ComField::floorid) + SQLConst::Equal + SQLConst::IntFormat +
+                                              SQLConst::RightBracket))
+          .str();
+    case kSelectAllByComId:
+      return selectAll + SQLConst::OrderBy + Field::comid.str();
+    case kSelectFloorsTypesByComId:
+      // The first "%s" takes the floor placeholders, the second the types'.
+      return selectAll +
+             (CString(SQLConst::Where) +
+              ComponentsWhere(CString(ComField::floorid) + SQLConst::In + SQLConst::LeftBracket +
+                              SQLConst::TextFormat + SQLConst::RightBracket + SQLConst::And + ComField::comtype +
+                              SQLConst::In + SQLConst::LeftBracket + SQLConst::TextFormat + SQLConst::RightBracket +
+                              SQLConst::RightBracket) +
+              SQLConst::OrderBy + Field::comid)
+                 .str();
     default:
       return std::wstring();
   }
@@ -122,6 +160,39 @@ int CAccessProject_GraphicsResultTable::GetResult_ComIDFloorID_TableCtrl(int com
                                                                           CKTSQLTableCtrl*& cursor) {
   std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(Sql(kSelectComFloor));
   if (!opened || !opened->BindAsInterger(1, comId) || !opened->BindAsInterger(2, floorId)) return 0;
+  cursor = opened.release();
+  return 1;
+}
+
+int CAccessProject_GraphicsResultTable::GetResult_ComType_FloorId_TableCtrl(int comType, int floorId,
+                                                                             CKTSQLTableCtrl*& cursor) {
+  std::wstring sql;
+  ktcommon::format(sql, Sql(kSelectComTypeFloor), ktcommon::CStr(comType), ktcommon::CStr(floorId));
+  std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(sql);
+  if (!opened) return 0;
+  cursor = opened.release();
+  return 1;
+}
+
+int CAccessProject_GraphicsResultTable::GetTableCtrl(const CString& floorIds, const CString& comTypes,
+                                                     CKTSQLTableCtrl*& cursor) {
+  if (!m_pConnect) return 0;
+  std::unique_ptr<CKTSQLTableCtrl> opened;
+  if (floorIds.IsEmpty() && comTypes.IsEmpty()) {
+    opened = OpenCursor(Sql(kSelectAllByComId));
+  } else {
+    std::vector<int> floors;
+    std::vector<int> types;
+    if (!ktintlist::Parse(floorIds, floors) || !ktintlist::Parse(comTypes, types)) return 0;
+    std::wstring sql;
+    ktcommon::format(sql, Sql(kSelectFloorsTypesByComId), ktintlist::Placeholders(floors.size()),
+                     ktintlist::Placeholders(types.size()));
+    opened = OpenCursor(sql);
+    if (!opened) return 0;
+    const int next = ktintlist::Bind(*opened, floors, 1);
+    if (!next || !ktintlist::Bind(*opened, types, next)) return 0;
+  }
+  if (!opened) return 0;
   cursor = opened.release();
   return 1;
 }
@@ -185,6 +256,21 @@ int CAccessProject_GraphicsResultTable::DeleteResultInfo(const CUIntArray& ids) 
     }
     return 1;
   });
+}
+
+int CAccessProject_GraphicsResultTable::DelResultFloor(int floorId) {
+  if (!m_pConnect) return 0;
+  std::wstring sql;
+  ktcommon::format(sql, Sql(kDeleteFloor), floorId);
+  return m_pConnect->ExecuteSQL(CString(sql)) ? 1 : 0;
+}
+
+int CAccessProject_GraphicsResultTable::DelResultFloor_ComType(const CUIntArray& floorIds, const CUIntArray& comTypes) {
+  CTiming timing(L"CAccessProject_GraphicsResultTable::DelResultFloor_ComType", true, kGroup, false);
+  std::wstring sql;
+  ktcommon::format(sql, Sql(kDeleteUnlockedComTypeFloor), GetIDArrStr(comTypes), GetIDArrStr(floorIds));
+  std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(sql);
+  return cursor ? cursor->Update() : 0;
 }
 
 // ---- by drawing entity
@@ -276,5 +362,72 @@ int CAccessProject_GraphicsResultTable::DelResult(const int iFloorId, const KtIn
     for (const auto& [comId, handles] : mapComId2HandleAry)
       if (!GetResultId(iFloorId, comId, handles, ids)) return 0;
     return DeleteResultInfo(ids);
+  });
+}
+
+int CAccessProject_GraphicsResultTable::GetCalResult(int comId, int, const CString& handle, CString& text) {
+  int floorId = 0;
+  CVQComponentManager::Instance()->GetFloorId(comId, floorId);
+  double weight = 0;
+  if (!GetResultSumWeight_GJ(floorId, comId, handle, weight)) return 0;
+  text.Format(L"构件总重量:%s", KtMfc::Fun::DoubleToString(weight, 3).GetString());
+  return 1;
+}
+
+NDataModelDataSet* CAccessProject_GraphicsResultTable::GetResultDataSet_DGJCL(int floorId, int comId, CString handle,
+                                                                             CString& matchedText) {
+  auto copies = std::make_unique<CProject_GraphicsResultTable>();
+  copies->InitFieldStr();
+  const int comType = CVQComponentManager::Instance()->GetComType(comId);
+  CKTSQLTableCtrl* raw = nullptr;
+  if (!GetResult_ComType_FloorId_TableCtrl(comType, floorId, raw)) return copies.release();
+  const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
+
+  // The cursor's column of each field, looked up once.
+  const int fields = copies->GetFieldCount();
+  std::vector<int> columns(static_cast<std::size_t>(fields));
+  for (int f = 0; f < fields; ++f) columns[static_cast<std::size_t>(f)] = cursor->GetColumnIndex(copies->GetFieldName(f));
+  const int handleColumn = columns[Field::cadhandle_Idx];
+
+  CString previous;
+  bool holds = false;
+  CString text;
+  CString value;
+  while (cursor->TableNextRow()) {
+    cursor->GetAsString(handleColumn, text);
+    if (text != previous) {
+      holds = kthandle::HoldsAsPart(text, handle);
+      if (holds) matchedText = text;
+      previous = text;
+    }
+    if (!holds) continue;
+    const int row = copies->InsertRow(0);
+    for (int f = 0; f < fields; ++f) {
+      const int column = columns[static_cast<std::size_t>(f)];
+      if (f == Field::jtdrawbuffer_Idx) {
+        const BYTE* bytes = nullptr;
+        int length = 0;
+        if (cursor->GetAsBlob(column, bytes, length)) copies->SetBlob(f, row, bytes, length);
+      } else if (cursor->GetAsString(column, value)) {
+        copies->SetAsString(f, row, value);
+      }
+    }
+  }
+  return copies.release();
+}
+
+int CAccessProject_GraphicsResultTable::SaveResult_SimCom(int, int comId, const CString& handle,
+                                                          NDataModelDataSet* dataSet) {
+  if (!m_pConnect) return 0;
+  const int floorId = CVQComponentManager::Instance()->GetFloorId(comId);
+  return InTransaction([&] {
+    // Both statements are ready before the old rows go.
+    std::unique_ptr<CKTSQLTableCtrl> remove = OpenCursor(Sql(kDeleteFloorHandle));
+    if (!remove) return 0;
+    const bool inserting = dataSet && dataSet->GetRowCount() > 0;
+    std::unique_ptr<CKTSQLTableCtrl> insert = inserting ? OpenCursor(Sql(kInsert)) : nullptr;
+    if (inserting && !insert) return 0;
+    if (!remove->BindAsInterger(1, floorId) || !remove->BindAsString(2, handle) || !remove->Update()) return 0;
+    return inserting ? InsertRows(dataSet, *insert) : 1;
   });
 }

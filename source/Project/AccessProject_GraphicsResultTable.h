@@ -62,15 +62,20 @@ using KtInt2StrSetMap = std::map<int, std::set<std::wstring>>;
   X(kSelectAll, 0)                      \
   X(kSelectComFloor, 1)                 \
   X(kDeleteId, 2)                       \
+  X(kDeleteUnlockedComTypeFloor, 3)     \
   X(kDeleteCom, 4)                      \
   X(kInsert, 5)                         \
   X(kDeleteComHandle, 6)                \
   X(kSelectFloorHandles, 7)             \
+  X(kSelectComTypeFloor, 8)             \
   X(kDeleteFloorHandle, 9)              \
   X(kDeleteComs, 10)                    \
   X(kSelectIds, 11)                     \
   X(kDeleteIds, 12)                     \
-  X(kSelectFloorComHandles, 13)
+  X(kSelectFloorComHandles, 13)         \
+  X(kDeleteFloor, 14)                   \
+  X(kSelectAllByComId, 15)              \
+  X(kSelectFloorsTypesByComId, 16)
 
 class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
  public:
@@ -79,10 +84,13 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
 
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields; 1 the rows of a component (at 1) on a floor (at
-  // 2) by id; 2 delete of a row; 4 delete of a component's rows; 5 insert of
-  // all fields; 6 delete by component and handle; 7 ids and handles of a
-  // floor; 9 delete by floor and handle; 10 delete of the rows of listed
-  // components ("%s"). Any other number gives empty text.
+  // 2) by id; 2 delete of a row; 3 delete of the unlocked rows of the
+  // components of listed types ("%s") on listed floors ("%s"); 4 delete of a
+  // component's rows; 5 insert of all fields; 6 delete by component and
+  // handle; 7 ids and handles of a floor; 8 the rows of the components of
+  // listed types ("%s") on listed floors ("%s"); 9 delete by floor and
+  // handle; 10 delete of the rows of listed components ("%s"). Any other
+  // number gives empty text.
   KT_STATEMENTS(CAccessProject_GraphicsResultTable, KT_GRAPHICSRESULT_STATEMENTS)
   static std::wstring GetSQL(int n) { return n >= 0 && n <= kDeleteComs ? BuildSql(n) : std::wstring(); }
 
@@ -100,6 +108,13 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   int GetTableCtrl(int floorId, CKTSQLTableCtrl*& cursor);
   // The rows of a component on a floor, by id:
   int GetResult_ComIDFloorID_TableCtrl(int comId, int floorId, CKTSQLTableCtrl*& cursor);
+  // The rows of the components of a type on a floor, in no fixed order:
+  int GetResult_ComType_FloorId_TableCtrl(int comType, int floorId, CKTSQLTableCtrl*& cursor);
+  // The rows of the components (of table components) on the listed floors
+  // with the listed types ("2,5"), ordered by comid; every row when both
+  // texts are empty, none when only one is. 0 also when an element of a list
+  // is not an integer.
+  int GetTableCtrl(const CString& floorIds, const CString& comTypes, CKTSQLTableCtrl*& cursor);
 
   // Stores the rows of the set (the newest layout) under new ids, the table
   // maximum plus one onwards, written into the set; mtxs is stored as text.
@@ -115,6 +130,12 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // Deletes the rows with the listed ids, each through one prepared delete,
   // all or none: 1 when every delete ran (also for an empty list), else 0.
   int DeleteResultInfo(const CUIntArray& ids);
+  // Deletes the rows of every component of the floor, locked ones included;
+  // 1 when the delete ran.
+  int DelResultFloor(int floorId);
+  // Deletes the unlocked rows (result type 0 or 1) of the components of the
+  // listed types on the listed floors; 1 when the delete ran.
+  int DelResultFloor_ComType(const CUIntArray& floorIds, const CUIntArray& comTypes);
 
   // Result types: 10 and above are locked.
   int IsLock(int resultType) const { return resultType >= 10 ? 1 : 0; }
@@ -134,6 +155,22 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // deletion is open the handle is only queued, with that floor and the
   // component, and 1 answered.
   int DelResultCurFloor_Component(int comId, const CString& handle);
+  // "构件总重量:" and the component's weight on the entity, on the floor the
+  // component manager gives it (0 for a component it does not know), with
+  // three decimals. The second integer is not used. 1, or 0 (text untouched)
+  // when the rows cannot be read.
+  int GetCalResult(int comId, int unused, const CString& handle, CString& text);
+  // A new set of the newest layout, never null, unattached, holding copies
+  // of the rows of every component of the component's type on the floor
+  // whose handle text holds the handle as a "|" part; the last such text goes
+  // to matchedText (untouched when no row matched).
+  NDataModelDataSet* GetResultDataSet_DGJCL(int floorId, int comId, CString handle, CString& matchedText);
+  // Replaces the rows whose handle text is exactly the handle on the
+  // component's floor (-1 for a component the manager does not know), of
+  // every component, by the rows of the set, numbered as InsertResult
+  // numbers them. All or nothing; a null or empty set only deletes. The first
+  // integer is not used. 1 when done, 0 otherwise.
+  int SaveResult_SimCom(int unused, int comId, const CString& handle, NDataModelDataSet* dataSet);
 
  protected:
   // Appends the ids of the component's rows on the floor whose handle texts

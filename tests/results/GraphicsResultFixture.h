@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_GraphicsResultTable.h"
 #include "ResultsFixture.h"
 
@@ -48,6 +49,18 @@ class GraphicsResultFixture : public ResultsFixture {
   void SetUp() override {
     ResultsFixture::SetUp();
     CreateTable<CProject_GraphicsResultTable>(CKtDataBase::DB_Project);
+    CreateTable<CProject_ComponentsTable>(CKtDataBase::DB_Project);
+  }
+  // A row of table components.
+  void AddComponent(int id, int floorId, int comType) {
+    CProject_ComponentsTable schema;
+    schema.InitFieldStr();
+    CString texts[3];
+    texts[0].Format(L"%d", id);
+    texts[1].Format(L"%d", floorId);
+    texts[2].Format(L"%d", comType);
+    InsertRows(CKtDataBase::DB_Project, schema,
+               {{texts[0], L"C" + texts[0], texts[1], texts[2], L"1", L"", L"", L"", texts[0], L"", L"0"}});
   }
   void AddRows(const testsupport::Rows& rows) {
     CProject_GraphicsResultTable schema;

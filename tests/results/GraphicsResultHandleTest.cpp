@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GraphicsResultFixture.h"
+#include "VQComponentManager.h"
 
 namespace {
 
@@ -121,6 +122,124 @@ TEST_F(ByHandle, DeleteVanishedIsAllOrNothing) {
   Exec(L"create trigger keep before delete on graphicsresult when old.id = 2 begin select raise(abort, 'no'); end");
   EXPECT_EQ(Access().DelResult(1, KtInt2StrSetMap{{5, {}}, {6, {}}}), 0);
   EXPECT_EQ(StoredIds(), "1,2");
+}
+
+}  // namespace
+
+namespace {
+
+// The operations that ask the component manager for a component's floor or type.
+class ByHandleWithComponents : public ByHandle {
+ protected:
+  void TearDown() override {
+    CVQComponentManager::Release();
+    ByHandle::TearDown();
+  }
+};
+
+TEST_F(ByHandleWithComponents, WeightTextOnTheComponentsFloor) {
+  AddComponent(102, 3, 211);
+  AddRows({GraphicsRow(1, 3, 102, L"A", 1.25), GraphicsRow(2, 3, 102, L"B|A", 2.5), GraphicsRow(3, 1, 102, L"A", 100),
+           GraphicsRow(4, 0, 555, L"A", 7.0005)});
+  CAccessProject_GraphicsResultTable access;
+  CString text = L"untouched";
+  EXPECT_EQ(access.GetCalResult(102, 77, L"A", text), 1);
+  EXPECT_EQ(text, L"构件总重量:3.750");
+  EXPECT_EQ(access.GetCalResult(102, 0, L"Z", text), 1);
+  EXPECT_EQ(text, L"构件总重量:0.000") << "no rows hold the handle";
+  EXPECT_EQ(access.GetCalResult(555, 0, L"A", text), 1) << "a component the manager lacks is on floor 0";
+  EXPECT_EQ(text, L"构件总重量:7.001");
+}
+
+TEST_F(ByHandleWithComponents, WeightTextWithoutTable) {
+  AddComponent(102, 3, 211);
+  Exec(L"drop table graphicsresult");
+  CString text = L"untouched";
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().GetCalResult(102, 0, L"A", text), 0);
+  EXPECT_EQ(text, L"untouched");
+}
+
+TEST_F(ByHandleWithComponents, CopyOfTheRowsOfOneEntity) {
+  AddComponent(102, 1, 211);
+  AddComponent(103, 1, 211);
+  AddComponent(104, 1, 212);
+  AddComponent(105, 2, 211);
+  AddRows({GraphicsRow(1, 1, 102, L"A|B", 1), GraphicsRow(2, 1, 103, L"B", 2), GraphicsRow(3, 1, 104, L"B", 4),
+           GraphicsRow(4, 1, 102, L"AB", 8), GraphicsRow(5, 2, 105, L"B", 16)});
+  Exec(L"update graphicsresult set jtdrawbuffer = x'00FF10' where id = 2");
+  CAccessProject_GraphicsResultTable access;
+  CString matched = L"untouched";
+  std::unique_ptr<NDataModelDataSet> copies(access.GetResultDataSet_DGJCL(1, 103, L"B", matched));
+  ASSERT_NE(copies, nullptr);
+  EXPECT_EQ(copies->GetFieldCount(), 38);
+  ASSERT_EQ(copies->GetRowCount(), 2) << "components of type 211 on floor 1 only";
+  EXPECT_DOUBLE_EQ(copies->GetAsDouble(resultstest::GraphicsField::zz_Idx, 1) +
+                       copies->GetAsDouble(resultstest::GraphicsField::zz_Idx, 2),
+                   3);
+  EXPECT_TRUE(matched == L"A|B" || matched == L"B");
+  const int withBytes = copies->GetAsInteger(resultstest::GraphicsField::id_Idx, 1) == 2 ? 1 : 2;
+  BYTE* bytes = nullptr;
+  long length = 0;
+  ASSERT_EQ(copies->GetBlob(resultstest::GraphicsField::jtdrawbuffer_Idx, withBytes, bytes, length), 1);
+  const std::unique_ptr<BYTE[]> owned(bytes);
+  ASSERT_EQ(length, 3);
+  EXPECT_EQ(bytes[1], 0xFF);
+  EXPECT_EQ(copies->GetAsString(resultstest::GraphicsField::gjlb_Idx, 1), L"主筋");
+
+  matched = L"untouched";
+  std::unique_ptr<NDataModelDataSet> none(access.GetResultDataSet_DGJCL(1, 103, L"Q", matched));
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->GetFieldCount(), 38);
+  EXPECT_EQ(none->GetRowCount(), 0);
+  EXPECT_EQ(matched, L"untouched");
+}
+
+TEST_F(ByHandleWithComponents, CopyWithoutTableIsAnEmptySet) {
+  Exec(L"drop table graphicsresult");
+  CString matched;
+  std::unique_ptr<NDataModelDataSet> without(
+      CAccessProject_GraphicsResultTable().GetResultDataSet_DGJCL(1, 103, L"B", matched));
+  ASSERT_NE(without, nullptr) << "never null";
+  EXPECT_EQ(without->GetFieldCount(), 38);
+  EXPECT_EQ(without->GetRowCount(), 0);
+}
+
+TEST_F(ByHandleWithComponents, ReplaceTheRowsOfOneEntity) {
+  AddComponent(102, 1, 211);
+  AddRows({GraphicsRow(1, 1, 102, L"B"), GraphicsRow(2, 1, 103, L"B"), GraphicsRow(3, 1, 102, L"A|B"),
+           GraphicsRow(4, 2, 102, L"B"), GraphicsRow(5, 1, 102, L"C")});
+  auto set = resultstest::NewGraphicsRows(2, 1, 102, L"B");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", set.get()), 1);
+  EXPECT_EQ(StoredIds(), "3,4,5,6,7") << "exactly B on the component's floor, of every component";
+  EXPECT_EQ(set->GetAsInteger(resultstest::GraphicsField::id_Idx, 2), 7);
+
+  auto empty = resultstest::NewGraphicsRows(0, 1, 102, L"C");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"C", empty.get()), 1);
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"A|B", nullptr), 1);
+  EXPECT_EQ(StoredIds(), "4,6,7") << "an empty or no set only deletes";
+
+  AddRows({GraphicsRow(8, -1, 555, L"D")});
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 555, L"D", nullptr), 1);
+  EXPECT_EQ(StoredIds(), "4,6,7") << "a component the manager lacks is on floor -1";
+}
+
+TEST_F(ByHandleWithComponents, AReplacementThatCannotInsertKeepsTheOldRows) {
+  AddComponent(102, 1, 211);
+  AddRows({GraphicsRow(1, 1, 102, L"B"), GraphicsRow(2, 1, 102, L"B")});
+  FailOn(L"insert", L"graphicsresult");
+  auto set = resultstest::NewGraphicsRows(3, 1, 102, L"B");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", set.get()), 0);
+  EXPECT_EQ(StoredIds(), "1,2");
+
+  Exec(L"drop trigger fail_insert_graphicsresult");
+  CProject_GraphicsResultTable older;
+  older.InitFieldStr(2);
+  older.InsertRow(0);
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", &older), 0) << "a set of another layout";
+  EXPECT_EQ(StoredIds(), "1,2");
+
+  Exec(L"drop table graphicsresult");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", nullptr), 0);
 }
 
 }  // namespace

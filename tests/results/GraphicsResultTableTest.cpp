@@ -67,6 +67,12 @@ TEST_F(GraphicsResult, StatementsPrepare) {
   EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(9), L" delete  from graphicsresult where floorid=? and cadhandle=?");
   EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(1),
             CAccessProject_GraphicsResultTable::GetSQL(0) + L" where comid=? and floorid=? order by id ");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(3),
+            L" delete  from graphicsresult where resulttype in (0 , 1) and comid in ( select id from components where "
+            L"comtype in ( %s )  and floorid in (%s ) )");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(8),
+            CAccessProject_GraphicsResultTable::GetSQL(0) +
+                L" where comid in ( select id from components where comtype in ( %s )  and floorid in (%s ) )");
   EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(11).empty()) << "the accessor's own texts are not published";
   EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(-1).empty());
 }
@@ -185,6 +191,63 @@ TEST_F(GraphicsResult, Cursors) {
   EXPECT_EQ(handles, ",,ABD");
   ASSERT_EQ(access.GetResult_ComIDFloorID_TableCtrl(5, 1, cursor), 1);
   EXPECT_EQ(Column(cursor, L"id"), "1,3") << "in id order";
+}
+
+TEST_F(GraphicsResult, DeleteByFloorAndTypeLeavesLockedRows) {
+  AddComponent(102, 1, 211);
+  AddComponent(103, 1, 212);
+  AddComponent(104, 2, 211);
+  // The component's floor decides, not the row's.
+  AddRows({GraphicsRow(1, 1, 102, L"A", 1, 0), GraphicsRow(2, 1, 102, L"A", 1, 1), GraphicsRow(3, 1, 102, L"A", 1, 10),
+           GraphicsRow(4, 1, 102, L"A", 1, 11), GraphicsRow(5, 1, 102, L"A", 1, 2), GraphicsRow(6, 9, 102, L"A", 1, 0),
+           GraphicsRow(7, 1, 103, L"A", 1, 0), GraphicsRow(8, 2, 104, L"A", 1, 1)});
+  CAccessProject_GraphicsResultTable access;
+  EXPECT_EQ(access.DelResultFloor_ComType(Ids({1}), Ids({211})), 1);
+  EXPECT_EQ(StoredIds(), "3,4,5,7,8");
+  EXPECT_EQ(access.DelResultFloor_ComType(Ids({}), Ids({211})), 1);
+  EXPECT_EQ(StoredIds(), "3,4,5,7,8");
+
+  EXPECT_EQ(access.DelResultFloor(1), 1);
+  EXPECT_EQ(StoredIds(), "8") << "every result type goes by floor";
+}
+
+TEST_F(GraphicsResult, RowsByFloorAndTypeLists) {
+  AddComponent(102, 1, 211);
+  AddComponent(103, 1, 212);
+  AddComponent(104, 2, 211);
+  AddRows({GraphicsRow(1, 1, 104, L"A"), GraphicsRow(2, 1, 102, L"B"), GraphicsRow(3, 1, 103, L"C"),
+           GraphicsRow(4, 1, 102, L"D"), GraphicsRow(5, 1, 999, L"E")});
+  struct Case {
+    const wchar_t* floors;
+    const wchar_t* types;
+    int result;
+    const char* comIds;
+  } cases[] = {
+      {L"", L"", 1, "102,102,103,104,999"},
+      {L"1", L"211", 1, "102,102"},
+      {L"1,2", L"211", 1, "102,102,104"},
+      {L"1", L"211,212", 1, "102,102,103"},
+      {L"", L"211", 1, ""},
+      {L"1", L"", 1, ""},
+      {L"1", L"2 1 1", 0, nullptr},
+      {L"1) or (1=1", L"211", 0, nullptr},
+  };
+  CAccessProject_GraphicsResultTable access;
+  for (const Case& c : cases) {
+    CKTSQLTableCtrl* cursor = nullptr;
+    const std::string label = CString(c.floors).ToUtf8() + " / " + CString(c.types).ToUtf8();
+    EXPECT_EQ(access.GetTableCtrl(c.floors, c.types, cursor), c.result) << label;
+    if (c.comIds) {
+      EXPECT_EQ(Column(cursor, L"comid"), c.comIds) << label;
+    } else {
+      EXPECT_EQ(cursor, nullptr) << label;
+    }
+  }
+  CKTSQLTableCtrl* cursor = nullptr;
+  ASSERT_EQ(access.GetResult_ComType_FloorId_TableCtrl(211, 1, cursor), 1);
+  std::string ids = Column(cursor, L"id");
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, ",24");
 }
 
 TEST_F(GraphicsResult, WithoutTableOrConnection) {

@@ -107,9 +107,9 @@ class Project {
     if (!mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
     const std::string path = folder_ + "/project.db";
-    Check(sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                          nullptr),
-          raw_);
+    Check(
+        sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+        raw_);
     Exec(raw_, "create table probe(x); drop table probe;");
     if (!CConnectManager::Instance()->ConnectDataBase(CKtDataBase::DB_Project, CString(path.c_str()))) std::abort();
     CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
@@ -135,9 +135,7 @@ class Project {
   sqlite3* raw_ = nullptr;
 };
 
-bool KeepFreedMemory() {
-  return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
-}
+bool KeepFreedMemory() { return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1; }
 
 Project& Shared() {
   static const bool kept = KeepFreedMemory();
@@ -354,7 +352,8 @@ void BM_CloseBatch(benchmark::State& state) {
       CAccessProject_GraphicsResultTable access;
       for (int c = 0; c < kComponents; ++c)
         for (int e = 0; e < kEntitiesPerComponent; ++e)
-          access.DelResultCurFloor_Component(102 + c, CString::FromUtf8("H" + std::to_string(c) + "_" + std::to_string(e)));
+          access.DelResultCurFloor_Component(102 + c,
+                                             CString::FromUtf8("H" + std::to_string(c) + "_" + std::to_string(e)));
     }
     libraryMs += Millis([&] { batch.SetBatchDeleteResult(0); });
     if (Count(raw, "graphicsresult") != deleted) std::abort();

@@ -29,8 +29,8 @@ std::wstring CAccessProject_CustomSteelComponents::BuildSql(int n) {
     case kSelectComId:
       return SelectAllSql<CProject_CustomSteelComponentsTable>() + SQLConst::Where + Field::id.str() + L"=?";
     case kSelectFloorComType:
-      return SelectAllSql<CProject_CustomSteelComponentsTable>() + SQLConst::Where + Field::floorid.str() +
-             L"=? and " + Field::comtype.str() + L"=?";
+      return SelectAllSql<CProject_CustomSteelComponentsTable>() + SQLConst::Where + Field::floorid.str() + L"=? and " +
+             Field::comtype.str() + L"=?";
     case kDeleteCom:
       return (CString(SQLConst::Delete) + SQLConst::From + Field::table_name + SQLConst::Where + Field::id + L"=?")
           .str();

@@ -46,8 +46,8 @@ std::wstring CAccessProject_CustomSteelResultTable::BuildSql(int n) {
              (CString(SQLConst::Where) + Field::comid + SQLConst::In + SQLConst::LeftBracket + SQLConst::Select +
               ComField::id + SQLConst::From + ComField::table_name + SQLConst::Where + ComField::floorid +
               SQLConst::In + SQLConst::LeftBracket + SQLConst::TextFormat + SQLConst::RightBracket + SQLConst::And +
-              ComField::comtype + SQLConst::In + SQLConst::LeftBracket + SQLConst::TextFormat +
-              SQLConst::RightBracket + SQLConst::RightBracket)
+              ComField::comtype + SQLConst::In + SQLConst::LeftBracket + SQLConst::TextFormat + SQLConst::RightBracket +
+              SQLConst::RightBracket)
                  .str() +
              orderByComId;
     default:
@@ -56,8 +56,7 @@ std::wstring CAccessProject_CustomSteelResultTable::BuildSql(int n) {
 }
 
 std::wstring CAccessProject_CustomSteelResultTable::GetSQL(int n) {
-  return n == kDeleteComLines || n == kSelectComLines || n == kSelectAll || n == kInsert ? BuildSql(n)
-                                                                                          : std::wstring();
+  return n == kDeleteComLines || n == kSelectComLines || n == kSelectAll || n == kInsert ? BuildSql(n) : std::wstring();
 }
 
 CSQLDataSet* CAccessProject_CustomSteelResultTable::GetDataSet() {

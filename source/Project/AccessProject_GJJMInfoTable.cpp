@@ -35,7 +35,9 @@ std::wstring CAccessProject_GJJMInfoTable::BuildSql(int n) {
 
 CSQLDataSet* CAccessProject_GJJMInfoTable::GetDataSet() { return GetDataSetBySelect<CProject_GJJMInfoTable>(); }
 
-CSQLDataSet* CAccessProject_GJJMInfoTable::GetEmptyDataSet() { return EmptyDataSet<CProject_GJJMInfoTable>(true, true); }
+CSQLDataSet* CAccessProject_GJJMInfoTable::GetEmptyDataSet() {
+  return EmptyDataSet<CProject_GJJMInfoTable>(true, true);
+}
 
 int CAccessProject_GJJMInfoTable::SaveDataSet(CSQLDataSet* dataSet) { return SaveSQLDataSet(dataSet); }
 

@@ -69,8 +69,8 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
     case kDeleteId:
       return (DeleteWhere() + Field::id + L"=?").str();
     case kDeleteUnlockedComTypeFloor:
-      return (DeleteWhere() + Field::resulttype + SQLConst::In + SQLConst::LeftBracket + L"0" + SQLConst::Comma +
-              L"1" + SQLConst::RightBracket + SQLConst::And + ComponentsWhere(TypesAndFloorsHoles()))
+      return (DeleteWhere() + Field::resulttype + SQLConst::In + SQLConst::LeftBracket + L"0" + SQLConst::Comma + L"1" +
+              SQLConst::RightBracket + SQLConst::And + ComponentsWhere(TypesAndFloorsHoles()))
           .str();
     case kDeleteCom:
       return (DeleteWhere() + Field::comid + SQLConst::Equal + SQLConst::Param + SQLConst::Semicolon).str();
@@ -106,14 +106,13 @@ std::wstring CAccessProject_GraphicsResultTable::BuildSql(int n) {
       return selectAll + SQLConst::OrderBy + Field::comid.str();
     case kSelectFloorsTypesByComId:
       // The first "%s" takes the floor placeholders, the second the types'.
-      return selectAll +
-             (CString(SQLConst::Where) +
-              ComponentsWhere(CString(ComField::floorid) + SQLConst::In + SQLConst::LeftBracket +
-                              SQLConst::TextFormat + SQLConst::RightBracket + SQLConst::And + ComField::comtype +
-                              SQLConst::In + SQLConst::LeftBracket + SQLConst::TextFormat + SQLConst::RightBracket +
-                              SQLConst::RightBracket) +
-              SQLConst::OrderBy + Field::comid)
-                 .str();
+      return selectAll + (CString(SQLConst::Where) +
+                          ComponentsWhere(CString(ComField::floorid) + SQLConst::In + SQLConst::LeftBracket +
+                                          SQLConst::TextFormat + SQLConst::RightBracket + SQLConst::And +
+                                          ComField::comtype + SQLConst::In + SQLConst::LeftBracket +
+                                          SQLConst::TextFormat + SQLConst::RightBracket + SQLConst::RightBracket) +
+                          SQLConst::OrderBy + Field::comid)
+                             .str();
     default:
       return std::wstring();
   }
@@ -157,7 +156,7 @@ int CAccessProject_GraphicsResultTable::GetTableCtrl_FloorComHandles(int floorId
 }
 
 int CAccessProject_GraphicsResultTable::GetResult_ComIDFloorID_TableCtrl(int comId, int floorId,
-                                                                          CKTSQLTableCtrl*& cursor) {
+                                                                         CKTSQLTableCtrl*& cursor) {
   std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(Sql(kSelectComFloor));
   if (!opened || !opened->BindAsInterger(1, comId) || !opened->BindAsInterger(2, floorId)) return 0;
   cursor = opened.release();
@@ -165,7 +164,7 @@ int CAccessProject_GraphicsResultTable::GetResult_ComIDFloorID_TableCtrl(int com
 }
 
 int CAccessProject_GraphicsResultTable::GetResult_ComType_FloorId_TableCtrl(int comType, int floorId,
-                                                                             CKTSQLTableCtrl*& cursor) {
+                                                                            CKTSQLTableCtrl*& cursor) {
   std::wstring sql;
   ktcommon::format(sql, Sql(kSelectComTypeFloor), ktcommon::CStr(comType), ktcommon::CStr(floorId));
   std::unique_ptr<CKTSQLTableCtrl> opened = OpenCursor(sql);
@@ -275,8 +274,7 @@ int CAccessProject_GraphicsResultTable::DelResultFloor_ComType(const CUIntArray&
 
 // ---- by drawing entity
 
-int CAccessProject_GraphicsResultTable::GetResultSumWeight_GJ(int floorId, int comId, CString handle,
-                                                               double& weight) {
+int CAccessProject_GraphicsResultTable::GetResultSumWeight_GJ(int floorId, int comId, CString handle, double& weight) {
   weight = 0;
   CKTSQLTableCtrl* raw = nullptr;
   if (!GetResult_ComIDFloorID_TableCtrl(comId, floorId, raw)) return 0;
@@ -330,7 +328,7 @@ int CAccessProject_GraphicsResultTable::DelResultCurFloor_Component(int comId, c
 }
 
 int CAccessProject_GraphicsResultTable::GetResultId(int floorId, int comId, const std::set<std::wstring>& handles,
-                                                     CUIntArray& ids) {
+                                                    CUIntArray& ids) {
   CTiming timing(L"CAccessProject_GraphicsResultTable::GetResultId", true, kGroup, false);
   CKTSQLTableCtrl* raw = nullptr;
   if (!GetResult_ComIDFloorID_TableCtrl(comId, floorId, raw)) return 0;
@@ -355,7 +353,8 @@ int CAccessProject_GraphicsResultTable::GetResultId(int floorId, int comId, cons
 
 int CAccessProject_GraphicsResultTable::DelResult(const int iFloorId, const KtInt2StrSetMap& mapComId2HandleAry) {
   CTiming timing(
-      L"CAccessProject_GraphicsResultTable::DelResult( const int iFloorId , const KtInt2StrSetMap & mapComId2HandleAry ) ",
+      L"CAccessProject_GraphicsResultTable::DelResult( const int iFloorId , const KtInt2StrSetMap & mapComId2HandleAry "
+      L") ",
       true, kGroup, false);
   return InTransaction([&] {
     CUIntArray ids;
@@ -375,7 +374,7 @@ int CAccessProject_GraphicsResultTable::GetCalResult(int comId, int, const CStri
 }
 
 NDataModelDataSet* CAccessProject_GraphicsResultTable::GetResultDataSet_DGJCL(int floorId, int comId, CString handle,
-                                                                             CString& matchedText) {
+                                                                              CString& matchedText) {
   auto copies = std::make_unique<CProject_GraphicsResultTable>();
   copies->InitFieldStr();
   const int comType = CVQComponentManager::Instance()->GetComType(comId);
@@ -386,7 +385,8 @@ NDataModelDataSet* CAccessProject_GraphicsResultTable::GetResultDataSet_DGJCL(in
   // The cursor's column of each field, looked up once.
   const int fields = copies->GetFieldCount();
   std::vector<int> columns(static_cast<std::size_t>(fields));
-  for (int f = 0; f < fields; ++f) columns[static_cast<std::size_t>(f)] = cursor->GetColumnIndex(copies->GetFieldName(f));
+  for (int f = 0; f < fields; ++f)
+    columns[static_cast<std::size_t>(f)] = cursor->GetColumnIndex(copies->GetFieldName(f));
   const int handleColumn = columns[Field::cadhandle_Idx];
 
   CString previous;

@@ -73,8 +73,8 @@ TEST_F(BatchDelete, QueuedDeletionKeepsItsComponentAndFloor) {
 }
 
 TEST_F(BatchDelete, QueueAndDeleteAtOnceRemoveTheSameRows) {
-  const testsupport::Rows rows = {GraphicsRow(1, 1, 5, L""),  GraphicsRow(2, 1, 5, L"B"),
-                                  GraphicsRow(3, 1, 5, L"B|"), GraphicsRow(4, 1, 5, L"|B"),
+  const testsupport::Rows rows = {GraphicsRow(1, 1, 5, L""),     GraphicsRow(2, 1, 5, L"B"),
+                                  GraphicsRow(3, 1, 5, L"B|"),   GraphicsRow(4, 1, 5, L"|B"),
                                   GraphicsRow(5, 1, 5, L"x||y"), GraphicsRow(6, 1, 5, L"B2|A")};
   for (const wchar_t* handle : {L"B", L"", L"A", L"B|A"}) {
     AddRows(rows);

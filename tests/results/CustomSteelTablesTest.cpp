@@ -26,11 +26,12 @@ class CustomSteel : public resultstest::ResultsFixture {
  protected:
   void SetUp() override {
     ResultsFixture::SetUp();
-    CreateTable<CProject_CustomSteelComponentsTable>(Kind::DB_Project, {
-        {L"1", L"A", L"3", L"0", L"211", L"1", L"", L"1", L"0"},
-        {L"2", L"B", L"3", L"0", L"212", L"1", L"", L"2", L"0"},
-        {L"3", L"C", L"4", L"0", L"211", L"1", L"", L"3", L"0"},
-    });
+    CreateTable<CProject_CustomSteelComponentsTable>(Kind::DB_Project,
+                                                     {
+                                                         {L"1", L"A", L"3", L"0", L"211", L"1", L"", L"1", L"0"},
+                                                         {L"2", L"B", L"3", L"0", L"212", L"1", L"", L"2", L"0"},
+                                                         {L"3", L"C", L"4", L"0", L"211", L"1", L"", L"3", L"0"},
+                                                     });
     CreateTable<CProject_CustomSteelResultTable>(Kind::DB_Project, {Line(L"1", L"3", L"1"), Line(L"2", L"3", L"2"),
                                                                     Line(L"3", L"3", L"1"), Line(L"4", L"4", L"3")});
   }
@@ -207,14 +208,9 @@ TEST_F(CustomSteel, LinesByFloorAndTypeLists) {
     int result;
     const char* lines;  // line ids in comid order
   } cases[] = {
-      {L"", L"", 1, "1,3,2,4"},
-      {L"3", L"211", 1, "1,3"},
-      {L"3,4", L"211", 1, "1,3,4"},
-      {L"3", L"211,212", 1, "1,3,2"},
-      {L"3", L"", 1, ""},  // one list empty: nothing matches
-      {L"", L"211", 1, ""},
-      {L"3", L"2x", 0, nullptr},
-      {L"3) or (1=1", L"211", 0, nullptr},
+      {L"", L"", 1, "1,3,2,4"},       {L"3", L"211", 1, "1,3"},  {L"3,4", L"211", 1, "1,3,4"},
+      {L"3", L"211,212", 1, "1,3,2"}, {L"3", L"", 1, ""},  // one list empty: nothing matches
+      {L"", L"211", 1, ""},           {L"3", L"2x", 0, nullptr}, {L"3) or (1=1", L"211", 0, nullptr},
   };
   CAccessProject_CustomSteelResultTable access;
   for (const Case& c : cases) {

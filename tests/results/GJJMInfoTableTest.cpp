@@ -13,8 +13,8 @@ using Kind = CKtDataBase;
 using Field = CProject_GJJMInfoTable::CFieldInfo;
 
 testsupport::Rows Row(const wchar_t* id, const wchar_t* comid, const wchar_t* comtype, const wchar_t* floorid) {
-  return {{id, L"H" + CString(id), comid, comtype, floorid, L"1.5", L"400*600", L"0.24", L"400", L"3.0", L"0.0",
-           L"400", L"600", L"2000", L"1", L""}};
+  return {{id, L"H" + CString(id), comid, comtype, floorid, L"1.5", L"400*600", L"0.24", L"400", L"3.0", L"0.0", L"400",
+           L"600", L"2000", L"1", L""}};
 }
 
 CUIntArray Ids(std::initializer_list<UINT> values) {
@@ -31,9 +31,9 @@ class GJJMInfo : public resultstest::ResultsFixture {
     CProject_GJJMInfoTable schema;
     schema.InitFieldStr();
     // Components 500 and 501 exist nowhere: the delete goes by the row's own type and floor.
-    for (const auto& row : {Row(L"1", L"500", L"300", L"1"), Row(L"2", L"501", L"300", L"2"),
-                            Row(L"3", L"502", L"301", L"1"), Row(L"4", L"503", L"300", L"3"),
-                            Row(L"5", L"504", L"100", L"2")})
+    for (const auto& row :
+         {Row(L"1", L"500", L"300", L"1"), Row(L"2", L"501", L"300", L"2"), Row(L"3", L"502", L"301", L"1"),
+          Row(L"4", L"503", L"300", L"3"), Row(L"5", L"504", L"100", L"2")})
       InsertRows(Kind::DB_Project, schema, row);
   }
   std::string Ids() const { return Committed("select group_concat(id) from (select id from gjjminfo order by id)"); }

@@ -91,12 +91,10 @@ TEST_F(ByHandle, IdsOfVanishedEntities) {
     std::set<std::wstring> existing;
     const char* collected;
   } cases[] = {
-      {{L"A"}, "4,5,6"},        // the leading empty text is never tested; the later one is
-      {{}, "2,3,4,5,6,7"},      // every row but the leading empty one
-      {{L"A", L"B"}, "6"},
-      {{L"Z"}, "2,4,6"},
-      {{L"A|Z"}, "2,4,5,6,7"},  // a whole text in the set
-      {{L"", L"B"}, "2,3,7"},   // the empty handle holds the later empty text only
+      {{L"A"}, "4,5,6"},    // the leading empty text is never tested; the later one is
+      {{}, "2,3,4,5,6,7"},  // every row but the leading empty one
+      {{L"A", L"B"}, "6"},    {{L"Z"}, "2,4,6"}, {{L"A|Z"}, "2,4,5,6,7"},  // a whole text in the set
+      {{L"", L"B"}, "2,3,7"},  // the empty handle holds the later empty text only
   };
   for (const Case& c : cases) {
     CUIntArray ids;
@@ -235,7 +233,8 @@ TEST_F(ByHandleWithComponents, AReplacementThatCannotInsertKeepsTheOldRows) {
   CProject_GraphicsResultTable older;
   older.InitFieldStr(2);
   older.InsertRow(0);
-  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", &older), 0) << "a set of another layout";
+  EXPECT_EQ(CAccessProject_GraphicsResultTable().SaveResult_SimCom(0, 102, L"B", &older), 0)
+      << "a set of another layout";
   EXPECT_EQ(StoredIds(), "1,2");
 
   Exec(L"drop table graphicsresult");

@@ -27,8 +27,13 @@ TEST(GraphicsResultSchema, LayoutOfEachVersion) {
     int version;
     int fields;
     const wchar_t* first;
-  } cases[] = {{4, 38, L"jtdrawbuffer"}, {3, 37, L"mtxs"}, {2, 36, L"mtgs"}, {1, 35, L"id"},
-               {5, 0, L""},             {0, 0, L""},     {-1, 0, L""}};
+  } cases[] = {{4, 38, L"jtdrawbuffer"},
+               {3, 37, L"mtxs"},
+               {2, 36, L"mtgs"},
+               {1, 35, L"id"},
+               {5, 0, L""},
+               {0, 0, L""},
+               {-1, 0, L""}};
   for (const Case& c : cases) {
     CProject_GraphicsResultTable set;
     EXPECT_EQ(set.InitFieldStr(c.version), c.fields) << c.version;
@@ -64,7 +69,8 @@ class GraphicsResult : public resultstest::GraphicsResultFixture {};
 
 TEST_F(GraphicsResult, StatementsPrepare) {
   testsupport::ExpectStatementsPrepare<CAccessProject_GraphicsResultTable>(Kind::DB_Project);
-  EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(9), L" delete  from graphicsresult where floorid=? and cadhandle=?");
+  EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(9),
+            L" delete  from graphicsresult where floorid=? and cadhandle=?");
   EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(1),
             CAccessProject_GraphicsResultTable::GetSQL(0) + L" where comid=? and floorid=? order by id ");
   EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(3),
@@ -180,8 +186,8 @@ TEST_F(GraphicsResult, DataSets) {
 }
 
 TEST_F(GraphicsResult, Cursors) {
-  AddRows({GraphicsRow(3, 1, 5, L"A"), GraphicsRow(1, 1, 5, L"B"), GraphicsRow(2, 2, 5, L"C"),
-           GraphicsRow(4, 1, 6, L"D")});
+  AddRows(
+      {GraphicsRow(3, 1, 5, L"A"), GraphicsRow(1, 1, 5, L"B"), GraphicsRow(2, 2, 5, L"C"), GraphicsRow(4, 1, 6, L"D")});
   CAccessProject_GraphicsResultTable access;
   CKTSQLTableCtrl* cursor = nullptr;
   ASSERT_EQ(access.GetTableCtrl(1, cursor), 1);

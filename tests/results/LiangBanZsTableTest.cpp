@@ -28,7 +28,8 @@ class LiangBanZs : public resultstest::ResultsFixture {
 
 TEST_F(LiangBanZs, StatementsPrepare) {
   testsupport::ExpectStatementsPrepare<CAccessProject_LiangBanZsTable>(Kind::DB_Project);
-  EXPECT_EQ(CAccessProject_LiangBanZsTable::GetSql(2), CAccessProject_LiangBanZsTable::GetSql(1) + L" where floorid in (%s)");
+  EXPECT_EQ(CAccessProject_LiangBanZsTable::GetSql(2),
+            CAccessProject_LiangBanZsTable::GetSql(1) + L" where floorid in (%s)");
   EXPECT_TRUE(CAccessProject_LiangBanZsTable::GetSql(0).empty());
   EXPECT_TRUE(CAccessProject_LiangBanZsTable::GetSql(3).empty());
 }

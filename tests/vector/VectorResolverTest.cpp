@@ -218,6 +218,29 @@ TEST(VectorRebuild, SectionHidesDtblFromPolylinesOnly) {
   EXPECT_EQ(without.count(L"X"), 0u);
 }
 
+// The solids without a hidden name substitute every text they hold: the
+// cylinder its points and radius, the pyramid its edges and its apex.
+TEST(VectorRebuild, CylinderAndPyramidSubstituteEveryText) {
+  VectorParmMap parms{{L"L", L"500"}, {L"R", L"50"}, {L"H", L"30"}};
+  CKTVectorEntityInfo_YZ yz;
+  ASSERT_EQ(yz.BuildEntInfo(L"L,0,0;0,R,0;R/2;", L"", L"H", L"1", L"R"), 1);
+  ASSERT_EQ(yz.ReBuildVectorInfo(parms), 1);
+  EXPECT_EQ(yz.GetPtCenter()->GetPtX(), L"500");
+  EXPECT_EQ(yz.GetPtVer()->GetPtY(), L"50");
+  EXPECT_EQ(yz.GetRadio(), L"50/2");
+  EXPECT_EQ(yz.GetGD(), L"30");
+  EXPECT_EQ(yz.GetDTBL(), L"50");
+
+  CKTVectorEntityInfo_ZUI zui;
+  ASSERT_EQ(zui.BuildEntInfo(L"LINE|0,0,0;L,0,0;", L"L/2,R,H;", L"H", L"1", L""), 1);
+  ASSERT_EQ(zui.ReBuildVectorInfo(parms), 1);
+  const auto* line = static_cast<const CKTVectorEntityInfo_Line*>(zui.GetBianArr()->GetAt(0));
+  EXPECT_EQ(line->GetPtEnd()->GetPtX(), L"500");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtX(), L"500/2");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtY(), L"50");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtZ(), L"30");
+}
+
 // A model read from a blob, rebuilt in a map.
 TEST(VectorRebuild, ModelSubstitutesOutlineAndSolids) {
   vectortest::Bytes blob;

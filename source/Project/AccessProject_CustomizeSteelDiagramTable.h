@@ -15,13 +15,13 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_CUSTOMIZESTEEL_COLUMNS(X)                              \
-  X(log_id, "log_id", FieldType_Integer, 0, 0)                    \
-  X(id, "id", FieldType_Text, 0, KtColumn_Key)                    \
-  X(steeldata, "steeldata", FieldType_Text, 0, KtColumn_Blob)     \
-  X(formula, "formula", FieldType_Text, 0, 0)                     \
+#define KT_CUSTOMIZESTEEL_COLUMNS(X)                                \
+  X(log_id, "log_id", FieldType_Integer, 0, 0)                      \
+  X(id, "id", FieldType_Text, 0, KtColumn_Key)                      \
+  X(steeldata, "steeldata", FieldType_Text, 0, KtColumn_Blob)       \
+  X(formula, "formula", FieldType_Text, 0, 0)                       \
   X(formulaparms, "formulaparms", FieldType_Text, 0, KtColumn_Blob) \
-  X(height, "height", FieldType_Integer, 0, 0)                    \
+  X(height, "height", FieldType_Integer, 0, 0)                      \
   X(msg, "msg", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_CustomizeSteelDiagramTable : public CSQLDataSet {

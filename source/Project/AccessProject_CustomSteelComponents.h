@@ -51,7 +51,7 @@ class KT_EXPORT CAccessProject_CustomSteelComponents : public CKTVQAccessTable {
   // 0 select of all fields, 1 the same by id, 2 by floor and type, 3 delete
   // by id.
   KT_STATEMENTS(CAccessProject_CustomSteelComponents, KT_CUSTOMSTEELCOMPONENTS_STATEMENTS)
-  static std::wstring GetSQL(int n) { return BuildSql(n); }
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // Every component, attached; null without connection or table.
   CSQLDataSet* GetDataSet();

@@ -55,10 +55,6 @@ std::wstring CAccessProject_CustomSteelResultTable::BuildSql(int n) {
   }
 }
 
-std::wstring CAccessProject_CustomSteelResultTable::GetSQL(int n) {
-  return n == kDeleteComLines || n == kSelectComLines || n == kSelectAll || n == kInsert ? BuildSql(n) : std::wstring();
-}
-
 CSQLDataSet* CAccessProject_CustomSteelResultTable::GetDataSet() {
   return GetDataSetBySelect<CProject_CustomSteelResultTable>();
 }

@@ -35,8 +35,8 @@ class KT_EXPORT CProject_CustomSteelResultTable : public CSQLDataSet {
   X(kSelectComLines, 2)                    \
   X(kSelectAll, 4)                         \
   X(kInsert, 5)                            \
-  X(kSelectAllByComId, 6)                  \
-  X(kSelectFloorsTypesByComId, 7)
+  X(kSelectAllByComId, -1)                 \
+  X(kSelectFloorsTypesByComId, -2)
 
 class KT_EXPORT CAccessProject_CustomSteelResultTable : public CKTVQAccessTable {
  public:
@@ -47,7 +47,7 @@ class KT_EXPORT CAccessProject_CustomSteelResultTable : public CKTVQAccessTable 
   // 1 delete of one component's lines, 2 select of them, 4 select of all
   // lines, 5 insert of all fields; any other number gives empty text.
   KT_STATEMENTS(CAccessProject_CustomSteelResultTable, KT_CUSTOMSTEELRESULT_STATEMENTS)
-  static std::wstring GetSQL(int n);
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // Every line, attached; null without connection or table.
   CSQLDataSet* GetDataSet();

@@ -41,7 +41,7 @@ class KT_EXPORT CProject_GJJMInfoTable : public CSQLDataSet {
 };
 
 // The table publishes no statement numbers; these are its own.
-#define KT_GJJMINFO_STATEMENTS(X) X(kDeleteFloorComType, 0)
+#define KT_GJJMINFO_STATEMENTS(X) X(kDeleteFloorComType, -1)
 
 class KT_EXPORT CAccessProject_GJJMInfoTable : public CKTVQAccessTable {
  public:

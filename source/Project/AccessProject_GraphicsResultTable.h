@@ -57,7 +57,7 @@ class KT_EXPORT CProject_GraphicsResultTable : public CSQLDataSet {
 // ids of components mapped to the handles that still exist for each.
 using KtInt2StrSetMap = std::map<int, std::set<std::wstring>>;
 
-// 0 to 10 are published; the others are the accessor's own.
+// 0 to 10 are published; the negative ones are the accessor's own.
 #define KT_GRAPHICSRESULT_STATEMENTS(X) \
   X(kSelectAll, 0)                      \
   X(kSelectComFloor, 1)                 \
@@ -70,12 +70,12 @@ using KtInt2StrSetMap = std::map<int, std::set<std::wstring>>;
   X(kSelectComTypeFloor, 8)             \
   X(kDeleteFloorHandle, 9)              \
   X(kDeleteComs, 10)                    \
-  X(kSelectIds, 11)                     \
-  X(kDeleteIds, 12)                     \
-  X(kSelectFloorComHandles, 13)         \
-  X(kDeleteFloor, 14)                   \
-  X(kSelectAllByComId, 15)              \
-  X(kSelectFloorsTypesByComId, 16)
+  X(kSelectIds, -1)                     \
+  X(kDeleteIds, -2)                     \
+  X(kSelectFloorComHandles, -3)         \
+  X(kDeleteFloor, -4)                   \
+  X(kSelectAllByComId, -5)              \
+  X(kSelectFloorsTypesByComId, -6)
 
 class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
  public:
@@ -92,7 +92,7 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // handle; 10 delete of the rows of listed components ("%s"). Any other
   // number gives empty text.
   KT_STATEMENTS(CAccessProject_GraphicsResultTable, KT_GRAPHICSRESULT_STATEMENTS)
-  static std::wstring GetSQL(int n) { return n >= 0 && n <= kDeleteComs ? BuildSql(n) : std::wstring(); }
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // Every row, unattached; null without cursor.
   NDataModelDataSet* GetDataSet();

@@ -45,7 +45,7 @@ class KT_EXPORT CAccessProject_LiangBanZsTable : public CKTVQAccessTable {
   // 1 select of all fields, 2 the same for the floors of a list ("%s" takes
   // one placeholder per floor).
   KT_STATEMENTS(CAccessProject_LiangBanZsTable, KT_LIANGBANZS_STATEMENTS)
-  static std::wstring GetSql(int n) { return BuildSql(n); }
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Every row, attached; null without connection or table.
   CSQLDataSet* GetDataSet();

@@ -66,7 +66,8 @@ TEST_F(CustomSteel, PublishedStatementNumbers) {
   for (int n : {0, 1, 2, 3}) EXPECT_FALSE(CAccessProject_CustomSteelComponents::GetSQL(n).empty()) << n;
   EXPECT_TRUE(CAccessProject_CustomSteelComponents::GetSQL(4).empty());
   for (int n : {1, 2, 4, 5}) EXPECT_FALSE(CAccessProject_CustomSteelResultTable::GetSQL(n).empty()) << n;
-  for (int n : {0, 3, 6, 7}) EXPECT_TRUE(CAccessProject_CustomSteelResultTable::GetSQL(n).empty()) << n;
+  for (int n : {0, 3, 6, -1, -2}) EXPECT_TRUE(CAccessProject_CustomSteelResultTable::GetSQL(n).empty()) << n;
+  EXPECT_FALSE(CAccessProject_CustomSteelResultTable::BuildSql(-2).empty()) << "built, not published";
   EXPECT_EQ(CAccessProject_CustomSteelResultTable::GetSQL(1), L" delete  from customsteelresult where comid=?");
   EXPECT_EQ(CAccessProject_CustomSteelComponents::GetSQL(2),
             CAccessProject_CustomSteelComponents::GetSQL(0) + L" where floorid=? and comtype=?");

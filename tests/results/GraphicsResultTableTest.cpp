@@ -79,7 +79,9 @@ TEST_F(GraphicsResult, StatementsPrepare) {
   EXPECT_EQ(CAccessProject_GraphicsResultTable::GetSQL(8),
             CAccessProject_GraphicsResultTable::GetSQL(0) +
                 L" where comid in ( select id from components where comtype in ( %s )  and floorid in (%s ) )");
-  EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(11).empty()) << "the accessor's own texts are not published";
+  EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(11).empty());
+  EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(CAccessProject_GraphicsResultTable::kDeleteFloor).empty())
+      << "the accessor's own texts are not published";
   EXPECT_TRUE(CAccessProject_GraphicsResultTable::GetSQL(-1).empty());
 }
 

@@ -6,9 +6,12 @@
 //     testsupport::ExpectStatementsPrepare<CAccessProject_ExampleTable>(CKtDataBase::DB_Project);
 //   }
 //
-// "%d" and "%s" in a text are filled with 0 first (id lists, numbers).
+// "%d" and "%s" in a text are filled with 0 first (id lists, numbers). A
+// statement whose hole takes a column name is given filled by the test:
+//     ExpectStatementsPrepare<CAccessProject_FloorTable>(kind, {{3, FilledText}});
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,13 +26,14 @@ namespace testsupport {
 ::testing::AssertionResult StatementPrepares(CKtDataBase::DataBaseName kind, const std::wstring& sql);
 
 template <typename Access>
-void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, const std::map<int, std::wstring>& filled = {}) {
   int built = 0;
   for (int n = 0; n < Access::kStatementCount; ++n) {
     const std::wstring sql = Access::BuildSql(n);
     if (sql.empty()) continue;
     ++built;
-    EXPECT_TRUE(StatementPrepares(kind, sql)) << "statement " << n;
+    const auto given = filled.find(n);
+    EXPECT_TRUE(StatementPrepares(kind, given == filled.end() ? sql : given->second)) << "statement " << n;
   }
   EXPECT_GT(built, 0) << "the accessor lists no statement";
 }

@@ -178,10 +178,10 @@ void Session::BeginScope() {
 
 bool Session::EndScope() {
   if (!db_ || scopeDepth_ == 0) return false;
-  if (--scopeDepth_ > 0) return !scopeFailed_;
   // A ROLLBACK under the scope (run by hand, or by SQLite after an error it
   // cannot recover from) fails the scope too.
   const bool failed = scopeFailed_ || (ownsTransaction_ && rolledBack_);
+  if (--scopeDepth_ > 0) return !failed;
   scopeFailed_ = false;
   if (!ownsTransaction_) return !failed;
   ownsTransaction_ = false;

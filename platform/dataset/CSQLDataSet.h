@@ -46,10 +46,13 @@ class CSQLDataSet : public NDbDataSet {
   // second call writes only what changed since); if it rolls back (a failed
   // scope, a failed COMMIT, a disconnect first) the set returns to what it
   // was before its first write in that transaction, so the next call writes
-  // the rows again. Rows added since the last write stay; other changes made
-  // since are undone with the transaction, and a diagnostic says so. A set
-  // waits on one database at a time: written in a scope, it refuses to be
-  // written through another database until that transaction ends.
+  // the rows again. Rows added after the last write (never stored) stay; any
+  // other change made after the first write is undone with the transaction,
+  // and a diagnostic says so. A set waits on one database at a time: written
+  // in a scope, it refuses to be written through another database until that
+  // transaction ends. A transaction begun by hand (ExecuteSQL "begin")
+  // outside any scope is the caller's own: the set counts its rows as stored
+  // at once.
   int DoSqlUpdate();
 
   // An index to create with the table: appends its column names and sets its

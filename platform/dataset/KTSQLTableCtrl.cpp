@@ -207,6 +207,7 @@ int CKTSQLTableCtrl::GetDataSet(NDataModelDataSet* set) {
     for (const auto& [column, field] : columnToField) ktsql::LoadColumn(stmt, column, row, field);
     ++loaded;
   };
+  const bool read = onRow_ || !done_;
   if (onRow_) load();
   while (!done_) {
     const int rc = StepRow();
@@ -221,8 +222,14 @@ int CKTSQLTableCtrl::GetDataSet(NDataModelDataSet* set) {
       sqlite3_reset(stmt);
     }
   }
-  // A set holding only part of what it was filled from must not write back.
-  if (auto* sqlSet = dynamic_cast<CSQLDataSet*>(set)) sqlSet->filledInPart_ = failed_;
+  // A set holding only part of what it was filled from must not write back;
+  // a fill that read its rows to the end lifts that.
+  if (auto* sqlSet = dynamic_cast<CSQLDataSet*>(set)) {
+    if (failed_)
+      sqlSet->filledInPart_ = true;
+    else if (read)
+      sqlSet->filledInPart_ = false;
+  }
   return failed_ ? 0 : 1;
 }
 

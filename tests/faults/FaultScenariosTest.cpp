@@ -1,0 +1,156 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "AccessProject_AxisTable.h"
+#include "AccessProject_ComFolderTable.h"
+#include "AccessProject_CustomizeSteelDiagramTable.h"
+#include "CMemFile.h"
+#include "ConnectManager.h"
+#include "FaultLoop.h"
+#include "ThreeTables.h"
+
+namespace {
+
+using faults::Attempt;
+using faults::FaultLoop;
+
+CConnect_sqlite* Project() { return CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project); }
+
+// Creates the schema's table with the rows (texts in field order) through
+// the library's own create and a plain insert.
+template <typename Schema>
+void CreateWithRows(const std::vector<std::vector<std::wstring>>& rows) {
+  Schema schema;
+  schema.InitFieldStr();
+  ASSERT_TRUE(Project()->DoCreateSQLTable(&schema));
+  for (const auto& row : rows) {
+    std::wstring sql = L"insert into " + std::wstring(schema.GetTableName().GetString()) + L" values(";
+    for (std::size_t i = 0; i < row.size(); ++i) sql += (i ? L",'" : L"'") + row[i] + L"'";
+    ASSERT_TRUE(Project()->ExecuteSQL(CString((sql + L")").c_str())));
+  }
+}
+
+// Every row of every buffer: state, cells, change flags and originals.
+std::string StateOf(const NDataModelDataSet& set) {
+  std::string out;
+  for (int buffer : {NDataBuffer_Primary, NDataBuffer_Delete, NDataBuffer_Filter}) {
+    for (int row = 1; row <= set.GetRowCount(buffer); ++row) {
+      const NDataModelRecord* record = set.GetRecord(row, buffer);
+      out += std::to_string(buffer) + "/" + std::to_string(static_cast<int>(set.GetRowStatus(row, buffer))) + ":";
+      for (int field = 0; field < set.GetFieldCount(); ++field) {
+        out += set.GetAsString(field, row, buffer).ToUtf8();
+        if (record && record->IsFieldChanged(field)) out += "<" + record->GetOriginalCell(field).AsString().ToUtf8();
+        out += "|";
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+// A set with a delete, an update and an insert, written by DoSqlUpdate.
+class SetUpdate : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CProject_AxisTable>({{L"1", L"x", L"a1", L"<a/>"}, {L"2", L"x", L"a2", L"<b/>"},
+                                        {L"3", L"y", L"a3", L"<c/>"}});
+    set_.reset(CAccessProject_AxisTable().GetDataSet());
+    ASSERT_NE(set_, nullptr);
+    ASSERT_EQ(set_->GetRowCount(), 3);
+    set_->DeleteRow(1);
+    set_->SetAsString(CProject_AxisTable::CFieldInfo::name, 1, L"renamed");
+    const int row = set_->InsertRow(0);
+    set_->SetAsInteger(CProject_AxisTable::CFieldInfo::id, row, 4);
+    set_->SetAsString(CProject_AxisTable::CFieldInfo::name, row, L"new");
+  }
+  bool Call() override { return set_->DoSqlUpdate() == 1; }
+  std::string SetsState() const override { return StateOf(*set_); }
+
+ private:
+  std::unique_ptr<CProject_AxisTable> set_;
+};
+
+class NestedScopes : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CFaultOrdersTable>({{L"1", L"first"}});
+    CreateWithRows<CFaultLinesTable>({{L"1", L"l1"}, {L"2", L"l2"}, {L"9", L"l9"}});
+    CreateWithRows<CFaultStockTable>({{L"1", L"s"}});
+  }
+  bool Call() override { return CAccessFaultTables().PlaceOrder(5, L"second") == 1; }
+};
+
+class FolderInsert : public Attempt {
+ public:
+  void Prepare() override { CreateWithRows<CProject_ComFolderTable>({}); }
+  bool Call() override {
+    const int first = CAccessProject_ComFolderTable().InsertOneRow(1, 1, 0, L"walls", 0, 0, 300, 1, 0, 0);
+    return first > 100;
+  }
+};
+
+class SteelInsert : public Attempt {
+ public:
+  void Prepare() override {
+    CAccessProject_CustomizeSteelDiagramTable create;  // creates its table
+    for (int i = 0; i < 3; ++i) {
+      files_.push_back(std::make_unique<CMemFile>());
+      const std::string bytes = "drawing " + std::to_string(i);
+      files_.back()->Write(bytes.data(), static_cast<UINT>(bytes.size()));
+      fileArg_.Add(files_.back().get());
+      formulas_.Add(CString(std::to_wstring(i).c_str()) + L"*d");
+      paramArg_.Add(nullptr);
+    }
+  }
+  bool Call() override {
+    CStringArray ids;
+    return CAccessProject_CustomizeSteelDiagramTable().InsertRows(fileArg_, formulas_, paramArg_, ids) &&
+           ids.GetSize() == 3;
+  }
+
+ private:
+  std::vector<std::unique_ptr<CMemFile>> files_;
+  CArray<CMemFile*> fileArg_;
+  CStringArray formulas_;
+  CArray<NDataModelDataSet*> paramArg_;
+};
+
+class Faults : public FaultLoop {};
+
+TEST_F(Faults, DataSetUpdateWithRollbackJournal) {
+  const auto result = Run([] { return std::make_unique<SetUpdate>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0) << "no fault reached the write";
+}
+
+TEST_F(Faults, DataSetUpdateWithWriteAheadLog) {
+  const auto result = Run([] { return std::make_unique<SetUpdate>(); }, true);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0) << "no fault reached the write";
+}
+
+TEST_F(Faults, NestedScopesOverThreeTables) {
+  const auto result = Run([] { return std::make_unique<NestedScopes>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, FolderIdInsert) {
+  const auto result = Run([] { return std::make_unique<FolderInsert>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, SteelDiagramsInsert) {
+  const auto result = Run([] { return std::make_unique<SteelInsert>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+}  // namespace

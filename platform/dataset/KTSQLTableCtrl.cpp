@@ -268,6 +268,7 @@ int CKTSQLTableCtrl::BindRows(NDataModelDataSet* set, const std::vector<bool>& a
       ok = asText[static_cast<std::size_t>(field)] ? ktsql::BindCellText(stmt, field + 1, cell)
                                                    : ktsql::BindCell(stmt, field + 1, cell);
     }
+    if (!ok) ReportFailure("cannot bind a value of ");
     ok = ok && RunToEnd();
   }
   // The bindings point into the set's cells: drop them before it changes.

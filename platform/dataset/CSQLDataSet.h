@@ -4,12 +4,13 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "KtExport.h"
 #include "NDbDataSet.h"
 #include "SqlSession.h"
 
 class CKTSQLBaseCtrl;
 
-class CSQLDataSet : public NDbDataSet {
+class KT_EXPORT CSQLDataSet : public NDbDataSet {
   DECLARE_DYNCREATE(CSQLDataSet)
 
  public:

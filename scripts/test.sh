@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=4 on a shared machine
 for preset in default asan; do
   echo "== $preset"
   cmake --preset "$preset"

@@ -6,13 +6,14 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "KtExport.h"
 #include "NDbDataSet.h"
 #include "SqlSession.h"
 
 class CKTSQLBaseCtrl;
 class CKTSQLTableCtrl;
 
-class CSQLDataSet : public NDbDataSet {
+class KT_EXPORT CSQLDataSet : public NDbDataSet {
   DECLARE_DYNCREATE(CSQLDataSet)
 
  public:

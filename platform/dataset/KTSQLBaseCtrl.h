@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CString.h"
+#include "KtExport.h"
 
 namespace ktsql {
 class Session;
@@ -14,7 +15,7 @@ class CKTSQLTableCtrl;
 class CSQLDataSet;
 class NDataModelDataSet;
 
-class CKTSQLBaseCtrl {
+class KT_EXPORT CKTSQLBaseCtrl {
  public:
   // A transaction scope. The outermost scope on a handle begins a transaction
   // and commits it when it ends; a scope opened while another lives joins it.

@@ -9,12 +9,13 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "SqlSession.h"
 
 class NDataModelDataSet;
 
-class CKTSQLTableCtrl {
+class KT_EXPORT CKTSQLTableCtrl {
  public:
   virtual ~CKTSQLTableCtrl();
   CKTSQLTableCtrl(const CKTSQLTableCtrl&) = delete;

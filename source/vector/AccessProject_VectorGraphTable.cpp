@@ -2,7 +2,6 @@
 
 #include "VectorGraphRows.h"
 #include "VectorIdRange.h"
-#include "ktcommon.h"
 
 namespace {
 using Field = CSysVectorGraphTable::CFieldInfo;
@@ -30,9 +29,7 @@ int Access::GetTableCtrl_VectorID(int id, CKTSQLTableCtrl*& cursor) {
 }
 
 int Access::GetVectorDrawInfo_Table(int id, CKTSQLTableCtrl*& cursor) {
-  std::wstring sql;
-  ktcommon::format(sql, Sys::Sql(Sys::kSelectVectorInfo), id);
-  return vector_rows::Open(m_pConnect, sql, 0, false, cursor);
+  return vector_rows::Open(m_pConnect, Sys::Sql(Sys::kSelectVectorInfoBound), id, true, cursor);
 }
 
 int Access::GetVectorGraph_VectorID(int id, void*& buffer, long& length) {

@@ -4,7 +4,6 @@
 #include "SQLConst.h"
 #include "VectorGraphRows.h"
 #include "VectorIdRange.h"
-#include "ktcommon.h"
 
 // ---- CSysVectorGraphTable
 
@@ -46,6 +45,8 @@ Access::~CAccessSysData_VectorGraphTable() = default;
 
 std::wstring Access::BuildSql(int n) {
   switch (n) {
+    case kSelectVectorInfoBound:
+      return SelectById(Field::VectorInfo, L"=?");
     case kSelectVectorInfo:
       return SelectById(Field::VectorInfo, L"=%d");
     case kSelectAllRowVectorInfo:
@@ -105,9 +106,7 @@ int Access::GetVectorDrawInfo_Table(int id, CKTSQLTableCtrl*& cursor) {
     CAccessProject_VectorGraphTable project;
     return project.GetVectorDrawInfo_Table(id, cursor);
   }
-  std::wstring sql;
-  ktcommon::format(sql, Sql(kSelectVectorInfo), id);
-  return vector_rows::Open(m_pConnect, sql, 0, false, cursor);
+  return vector_rows::Open(m_pConnect, Sql(kSelectVectorInfoBound), id, true, cursor);
 }
 
 CSysVectorGraphTable* Access::GetDataSet() { return GetDataSetBySelect<CSysVectorGraphTable>(); }

@@ -48,7 +48,10 @@ class KT_EXPORT CSysVectorGraphTable : public CSysDataTable {
   int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
+// Statement 1 is published as a format pattern; the accessors run its bound
+// form, which one prepared statement serves for every id.
 #define KT_VECTORGRAPH_STATEMENTS(X) \
+  X(kSelectVectorInfoBound, -1)      \
   X(kSelectVectorInfo, 1)            \
   X(kSelectAllRowVectorInfo, 2)      \
   X(kSelectVectorGraph, 3)           \
@@ -63,7 +66,7 @@ class KT_EXPORT CSysVectorGraphTable : public CSysDataTable {
 class KT_EXPORT CAccessSysData_VectorGraphTable : public CAccessSysDataTable {
  public:
   KT_STATEMENTS(CAccessSysData_VectorGraphTable, KT_VECTORGRAPH_STATEMENTS)
-  static std::wstring GetSQL(int n) { return BuildSql(n); }
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // The statements by number and text. Statement 1 is a format pattern: the
   // id goes in as a decimal number ("%d").

@@ -62,6 +62,7 @@ TEST(DiagramStatements, NumbersOutsideTheListsGiveNoText) {
   EXPECT_TRUE(CAccessSysData_GraphMapTable::GetSQL(0).empty());
   EXPECT_TRUE(CAccessSysData_GraphMapTable::GetSQL(4).empty());
   EXPECT_TRUE(CAccessSysData_VectorGraphTable::GetSQL(11).empty());
+  EXPECT_TRUE(CAccessSysData_VectorGraphTable::GetSQL(-1).empty()) << "the bound form of statement 1";
   EXPECT_TRUE(CAccessSysData_VectorGraph_GraphicsTable::GetSQL(0).empty());
   EXPECT_TRUE(CAccessSysData_VectorGraph_GraphicsTable::GetSQL(-1).empty()) << "the unpublished select";
   EXPECT_TRUE(CAccessSysData_VectorGraph_GjTable::GetSql(3).empty());

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "AccessProject_VectorGraphTable.h"
+#include "AccessSysData_VectorGraphTable.h"
 #include "CMemFile.h"
 #include "DiagramFixture.h"
+#include "KTSQLTableCtrl.h"
 #include "KTVectorEntityInfo.h"
 #include "Project_ManageVectorGraph.h"
 #include "SinkCapture.h"
@@ -339,6 +341,27 @@ TEST_F(DiagramRouting, LoadsAComponentDiagramAsAnEntityModel) {
   loaded = reinterpret_cast<CKTVectorEntityInfo*>(&loaded);
   EXPECT_EQ(Manage::GetVQVectorInfo(kLast + 2, loaded), 0);
   EXPECT_EQ(loaded, nullptr);
+}
+
+TEST_F(DiagramRouting, SystemAccessorHandsProjectIdsToTheProject) {
+  AddComponentDiagram(Kind::DB_SysData, kLast + 1, 301, L"not read", {}, BytesOf("system"), L"");
+  Execute(Kind::DB_SysData, L"update vectorgraph set vectorinfo=X'6C617374' where id=10000000");
+  Execute(Kind::DB_Project, L"update vectorgraph set vectorinfo=X'70726F6A' where id=10000001");
+  const struct {
+    int id;
+    std::string info;
+  } cases[] = {{kLast, "last"}, {kLast + 1, "proj"}};
+  for (const auto& c : cases) {
+    CKTSQLTableCtrl* opened = nullptr;
+    ASSERT_EQ(CAccessSysData_VectorGraphTable().GetVectorDrawInfo_Table(c.id, opened), 1);
+    std::unique_ptr<CKTSQLTableCtrl> cursor(opened);
+    ASSERT_TRUE(cursor->TableNextRow());
+    BYTE* bytes = nullptr;
+    int length = 0;
+    ASSERT_TRUE(cursor->GetBlob(0, bytes, length));
+    const ByteVector info = Take(bytes, length);
+    EXPECT_EQ(std::string(info.begin(), info.end()), c.info) << c.id;
+  }
 }
 
 TEST_F(DiagramRouting, RefusesABlobThatIsNoModel) {

@@ -17,13 +17,14 @@
 
 namespace resultreport {
 
-// The select of every field of the schema whose comid is bound at 1.
+// The select of every field of the schema whose comid is bound at 1, in id
+// order: the listing of a drawing entity takes the first run of its rows.
 template <typename Schema>
 std::wstring SelectByComponent() {
   using F = typename Schema::CFieldInfo;
   Schema schema;
   schema.InitFieldStr();
-  schema.SetWhere(CString(F::comid) + L"=?");
+  schema.SetWhere(CString(F::comid) + L"=?" + SQLConst::OrderBy + F::id);
   std::wstring sql;
   CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
   return sql;

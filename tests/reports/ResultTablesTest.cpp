@@ -79,8 +79,15 @@ TEST_F(ResultTables, StatementsPrepareAndOnlyThePublishedNumbersAreGiven) {
   CreateLines<CProject_ResultTable>({});
   CAccessProject_SwlGJJMInfoTable createsInfo;
   CAccessProject_SwlResultTable createsSwl;
-  testsupport::ExpectStatementsPrepare<CAccessProject_ResultTable>(Kind::DB_Project);
-  testsupport::ExpectStatementsPrepare<CAccessProject_SwlResultTable>(Kind::DB_Project);
+  // The report places take conditions: prepared empty.
+  auto emptyPlaces = [](int n, const std::wstring& sql) {
+    std::wstring text = sql;
+    if (n == 3 || n == 4)
+      for (std::size_t at; (at = text.find(L"%s")) != std::wstring::npos;) text.erase(at, 2);
+    return text;
+  };
+  testsupport::ExpectStatementsPrepare<CAccessProject_ResultTable>(Kind::DB_Project, emptyPlaces);
+  testsupport::ExpectStatementsPrepare<CAccessProject_SwlResultTable>(Kind::DB_Project, emptyPlaces);
   EXPECT_TRUE(CAccessProject_ResultTable::GetSQL(0).empty());
   EXPECT_TRUE(CAccessProject_ResultTable::GetSQL(4).empty());
   EXPECT_FALSE(CAccessProject_SwlResultTable::GetSQL(4).empty());

@@ -98,10 +98,6 @@ std::wstring Access::BuildSql(int n) {
   }
 }
 
-std::wstring Access::GetSQL(int n) {
-  return n >= kSelectComponent && n <= kSelectAll ? Sql(static_cast<Statement>(n)) : std::wstring();
-}
-
 CProject_ComponentResultTable* Access::GetDataSet() { return GetDataSetBySelect<CProject_ComponentResultTable>(); }
 
 CProject_ComponentResultTable* Access::GetDataSet(int comId) {

@@ -64,8 +64,8 @@ class KT_EXPORT CProject_ComponentResultTable : public CSQLDataSet {
   X(kDeleteComponent, 2)                 \
   X(kInsert, 3)                          \
   X(kSelectAll, 4)                       \
-  X(kSelectAllByComId, 5)                \
-  X(kSelectFloorFolder, 6)
+  X(kSelectAllByComId, -1)               \
+  X(kSelectFloorFolder, -2)
 
 class KT_EXPORT CAccessProject_ComponentResultTable : public CKTVQAccessTable {
  public:
@@ -74,11 +74,10 @@ class KT_EXPORT CAccessProject_ComponentResultTable : public CKTVQAccessTable {
 
   int TryUpdateTableField() override { return 1; }
   // 1 the lines of a component, 2 their delete, 3 the insert of one line, 4
-  // every line; 5 and 6 (every line, or those of the components of some
+  // every line; -1 and -2 (every line, or those of the components of some
   // floors and folders, by component) are the accessor's own.
   KT_STATEMENTS(CAccessProject_ComponentResultTable, KT_COMPONENTRESULT_STATEMENTS)
-  // Statements 1 to 4; empty text for any other number.
-  static std::wstring GetSQL(int n);
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // Every line, attached to the connection; null on failure.
   CProject_ComponentResultTable* GetDataSet();

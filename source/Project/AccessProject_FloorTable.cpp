@@ -17,8 +17,6 @@ using Field = CProject_FloorTable::CFieldInfo;
 using Access = CAccessProject_FloorTable;
 }  // namespace
 
-const std::wstring& Access::SQLInfo::m_strSelectAllInfo_FloorID() { return Sql(kSelectAllInfo_FloorID); }
-
 Access::CAccessProject_FloorTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);
   TryUpdateTableField();

@@ -48,18 +48,20 @@ class KT_EXPORT CProject_FloorTable : public CSQLDataSet {
 
 class KT_EXPORT CAccessProject_FloorTable : public CKTVQAccessTable {
  public:
+  KT_STATEMENTS(CAccessProject_FloorTable, KT_FLOOR_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
+
+  // The published statements, each number beside its cached text.
   struct KT_EXPORT SQLInfo {
-    static const int m_iSelectAllInfo_FloorID = 2;
     // Every column of the floor whose id is bound at 1.
-    static const std::wstring& m_strSelectAllInfo_FloorID();
+    static constexpr int m_iSelectAllInfo_FloorID = kSelectAllInfo_FloorID;
+    static const std::wstring& m_strSelectAllInfo_FloorID() { return Sql(kSelectAllInfo_FloorID); }
   };
 
   CAccessProject_FloorTable();
   ~CAccessProject_FloorTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  KT_STATEMENTS(CAccessProject_FloorTable, KT_FLOOR_STATEMENTS)
-  static std::wstring GetSql(int n) { return Sql(static_cast<Statement>(n)); }
 
   // A cursor, owned by the caller and not stepped, on the floor's row.
   int GetTableCtrl_FloorID(int floorId, CKTSQLTableCtrl*& tableCtrl);

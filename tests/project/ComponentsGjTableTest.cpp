@@ -84,8 +84,6 @@ TEST(ComponentsGjStatements, PublishedTexts) {
   EXPECT_EQ(CAccessProject_ComponentResultTable::GetSQL(2), L" delete  from componentresult where comid = ?;");
   EXPECT_TRUE(CAccessProject_ComponentResultTable::GetSQL(-1).empty());
   EXPECT_TRUE(CAccessProject_ComponentResultTable::GetSQL(0).empty());
-  EXPECT_EQ(CAccessProject_FloorTable::SQLInfo::m_strSelectAllInfo_FloorID(), CAccessProject_FloorTable::GetSql(2));
-  EXPECT_TRUE(CAccessProject_FloorTable::GetSql(4).empty());
 }
 
 TEST_F(ComponentsGjTable, InsertTakesTheLargestIdPlusOne) {

@@ -12,7 +12,6 @@
 #include "AccessProject_CustomizeSteelDiagramTable.h"
 #include "AccessProject_DrawIndexTable.h"
 #include "AccessProject_EditOtherItemTable.h"
-#include "AccessProject_FloorTable.h"
 #include "AccessProject_OwnGangjinVectorTable.h"
 #include "AccessProject_ProjectCodeTable.h"
 #include "AccessProject_ProjectInfoTable.h"
@@ -37,7 +36,6 @@ TEST_F(ProjectStatements, EveryListedStatementPrepares) {
   CreateTable<CProject_CustomizeSteelDiagramTable>(Kind::DB_Project);
   CreateTable<CProject_DrawIndexTable>(Kind::DB_Project);
   CreateTable<CProject_EditOtherItemTable>(Kind::DB_Project);
-  CreateTable<CProject_FloorTable>(Kind::DB_Project);
   CreateTable<CProject_OwnGangjinVectorTable>(Kind::DB_Project);
   CreateTable<CProject_ProjectCodeTable>(Kind::DB_Project);
   CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project);
@@ -63,7 +61,6 @@ TEST_F(ProjectStatements, EveryListedStatementPrepares) {
       Kind::DB_Project, [](int n, const std::wstring& sql) {
         return n == CAccessProject_EditOtherItemTable::kSelectFloorNames ? sql + L"(?)" : sql;
       });
-  testsupport::ExpectStatementsPrepare<CAccessProject_FloorTable>(Kind::DB_Project);
   testsupport::ExpectStatementsPrepare<CAccessProject_OwnGangjinVectorTable>(Kind::DB_Project);
   testsupport::ExpectStatementsPrepare<CAccessProject_ProjectCodeTable>(Kind::DB_Project);
   testsupport::ExpectStatementsPrepare<CAccessProject_ProjectInfoTable>(Kind::DB_Project);

@@ -1,13 +1,13 @@
 #include "AccessProject_ComponentResultTable.h"
 
 #include <climits>
-#include <cwctype>
 #include <memory>
 #include <vector>
 
 #include "AccessProject_Components_GJTable.h"
 #include "AccessProject_FloorTable.h"
 #include "CTiming.h"
+#include "KtIntListText.h"
 #include "SQLConst.h"
 #include "ktcommon.h"
 
@@ -24,43 +24,6 @@ namespace {
 using Field = CProject_ComponentResultTable::CFieldInfo;
 using GjField = CProject_Components_GJTable::CFieldInfo;
 using Access = CAccessProject_ComponentResultTable;
-
-// The integers of a comma-separated list; false when an element is not one
-// (blanks around an element are allowed). Empty text is an empty list.
-bool ParseIdList(const CString& text, std::vector<int>& ids) {
-  const std::wstring& s = text.str();
-  if (s.empty()) return true;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = s.find(L',', start);
-    std::size_t a = start;
-    std::size_t b = end == std::wstring::npos ? s.size() : end;
-    while (a < b && std::iswspace(s[a])) ++a;
-    while (b > a && std::iswspace(s[b - 1])) --b;
-    std::size_t i = a;
-    const bool negative = i < b && s[i] == L'-';
-    if (i < b && (s[i] == L'-' || s[i] == L'+')) ++i;
-    if (i == b) return false;
-    long long value = 0;
-    for (; i < b; ++i) {
-      if (s[i] < L'0' || s[i] > L'9') return false;
-      value = value * 10 + (s[i] - L'0');
-      if (value > static_cast<long long>(INT_MAX) + 1) return false;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX || value < INT_MIN) return false;
-    ids.push_back(static_cast<int>(value));
-    if (end == std::wstring::npos) return true;
-    start = end + 1;
-  }
-}
-
-// "?,?,?" for n values; empty for none.
-std::wstring Placeholders(std::size_t n) {
-  std::wstring text;
-  for (std::size_t i = 0; i < n; ++i) text += i ? L",?" : L"?";
-  return text;
-}
 
 }  // namespace
 
@@ -96,10 +59,6 @@ std::wstring Access::BuildSql(int n) {
     default:
       return std::wstring();
   }
-}
-
-std::wstring Access::GetSQL(int n) {
-  return n >= kSelectComponent && n <= kSelectAll ? Sql(static_cast<Statement>(n)) : std::wstring();
 }
 
 CProject_ComponentResultTable* Access::GetDataSet() { return GetDataSetBySelect<CProject_ComponentResultTable>(); }
@@ -181,14 +140,14 @@ int Access::GetTableCtrl(const CString& floorIds, const CString& folderIds, CKTS
   } else {
     std::vector<int> floors;
     std::vector<int> folders;
-    if (!ParseIdList(floorIds, floors) || !ParseIdList(folderIds, folders)) return 0;
+    if (!ktintlist::Parse(floorIds, floors) || !ktintlist::Parse(folderIds, folders)) return 0;
     std::wstring sql;
-    ktcommon::format(sql, Sql(kSelectFloorFolder), Placeholders(floors.size()), Placeholders(folders.size()));
+    ktcommon::format(sql, Sql(kSelectFloorFolder), ktintlist::Placeholders(floors.size()),
+                     ktintlist::Placeholders(folders.size()));
     cursor = OpenCursor(sql);
     if (!cursor) return 0;
-    int n = 1;
-    for (int id : floors) cursor->BindAsInterger(n++, id);
-    for (int id : folders) cursor->BindAsInterger(n++, id);
+    const int next = ktintlist::Bind(*cursor, floors, 1);
+    if (!next || !ktintlist::Bind(*cursor, folders, next)) return 0;
   }
   tableCtrl = cursor.release();
   return 1;

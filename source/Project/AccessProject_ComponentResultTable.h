@@ -10,39 +10,15 @@
 #include "CSQLDataSet.h"
 #include "KTVQAccessTable.h"
 #include "KtExport.h"
+#include "ProjectRebarLineColumns.h"
 
-// The rebar-line columns `gjlb` to `ccamount` end the graphic and custom
-// steel result rows too, in the same order.
+// The component's own columns, then the rebar result line (gjlb to
+// ccamount) with the bar diameter as a floating-point value.
 #define KT_COMPONENTRESULT_COLUMNS(X)                    \
   X(id, "id", FieldType_Integer, 0, KtColumn_Key)        \
   X(floorid, "floorid", FieldType_Integer, 0, 0)         \
   X(comid, "comid", FieldType_Integer, 0, 0)             \
-  X(gjlb, "gjlb", FieldType_Text, 0, 0)                  \
-  X(gjlx, "gjlx", FieldType_Text, 0, 0)                  \
-  X(gjjb, "gjjb", FieldType_Text, 0, 0)                  \
-  X(zj, "zj", FieldType_Double, 0, 0)                    \
-  X(gs, "gs", FieldType_Integer, 0, 0)                   \
-  X(th, "th", FieldType_Integer, 0, 0)                   \
-  X(jt, "jt", FieldType_Integer, 0, 0)                   \
-  X(jsgs, "jsgs", FieldType_Text, 0, 0)                  \
-  X(wg, "wg", FieldType_Text, 0, 0)                      \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                    \
-  X(dj, "dj", FieldType_Text, 0, 0)                      \
-  X(cd, "cd", FieldType_Double, 0, 0)                    \
-  X(jtgs, "jtgs", FieldType_Text, 0, 0)                  \
-  X(zz, "zz", FieldType_Double, 0, 0)                    \
-  X(gsms, "gsms", FieldType_Text, 0, 0)                  \
-  X(index0, "index0", FieldType_Integer, 0, 0)           \
-  X(index1, "index1", FieldType_Integer, 0, 0)           \
-  X(index2, "index2", FieldType_Integer, 0, 0)           \
-  X(jtparms, "jtparms", FieldType_Text, 0, 0)            \
-  X(sttype, "sttype", FieldType_Integer, 0, 0)           \
-  X(jtformula, "jtformula", FieldType_Text, 0, 0)        \
-  X(resulttype, "resulttype", FieldType_Integer, 0, 0)   \
-  X(djxs, "djxs", FieldType_Integer, 0, 0)               \
-  X(errortype, "errortype", FieldType_Integer, 0, 0)     \
-  X(cc, "cc", FieldType_Integer, 0, 0)                   \
-  X(ccamount, "ccamount", FieldType_Integer, 0, 0)
+  KT_REBAR_LINE_COLUMNS(X, FieldType_Double)
 
 class KT_EXPORT CProject_ComponentResultTable : public CSQLDataSet {
   DECLARE_DYNAMIC(CProject_ComponentResultTable)
@@ -64,8 +40,8 @@ class KT_EXPORT CProject_ComponentResultTable : public CSQLDataSet {
   X(kDeleteComponent, 2)                 \
   X(kInsert, 3)                          \
   X(kSelectAll, 4)                       \
-  X(kSelectAllByComId, 5)                \
-  X(kSelectFloorFolder, 6)
+  X(kSelectAllByComId, -1)               \
+  X(kSelectFloorFolder, -2)
 
 class KT_EXPORT CAccessProject_ComponentResultTable : public CKTVQAccessTable {
  public:
@@ -74,11 +50,10 @@ class KT_EXPORT CAccessProject_ComponentResultTable : public CKTVQAccessTable {
 
   int TryUpdateTableField() override { return 1; }
   // 1 the lines of a component, 2 their delete, 3 the insert of one line, 4
-  // every line; 5 and 6 (every line, or those of the components of some
+  // every line; -1 and -2 (every line, or those of the components of some
   // floors and folders, by component) are the accessor's own.
   KT_STATEMENTS(CAccessProject_ComponentResultTable, KT_COMPONENTRESULT_STATEMENTS)
-  // Statements 1 to 4; empty text for any other number.
-  static std::wstring GetSQL(int n);
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // Every line, attached to the connection; null on failure.
   CProject_ComponentResultTable* GetDataSet();

@@ -20,6 +20,8 @@
 
 IMPLEMENT_DYNAMIC(CProject_Components_GJTable, CSQLDataSet)
 
+const int CProject_Components_GJTable::CTableData::cur_version = 1;
+
 CProject_Components_GJTable::~CProject_Components_GJTable() = default;
 
 // ---- CAccessProject_Components_GJTable
@@ -121,24 +123,13 @@ std::wstring Access::BuildSql(int n) {
     case kUpdateSumVolume:
       sql = UpdateById(Field::sumvolume);
       break;
-    case kUpdateComType:
-      sql = UpdateById(Field::comtype);
-      break;
-    case kUpdateFolderId:
-      sql = UpdateById(Field::folderid);
+    case kUpdateColumn:
+      sql = UpdateById(SQLConst::TextFormat);
       break;
     default:
       break;
   }
   return sql.str();
-}
-
-std::wstring Access::GetSql(int n) {
-  // The published form of the single-column update; the accessor runs it
-  // filled with its two columns (statements 12 and 13).
-  constexpr int kUpdateColumn = 11;
-  if (n == kUpdateColumn) return UpdateById(SQLConst::TextFormat).str();
-  return n >= kSelectAll && n < kUpdateColumn ? Sql(static_cast<Statement>(n)) : std::wstring();
 }
 
 // ---- cursors and data sets
@@ -323,9 +314,9 @@ int Access::SetComSumVolume(int id, float sumVolume) {
 }
 
 int Access::SetColValue(int id, const CString& column, const CString& value) {
-  std::unique_ptr<CKTSQLTableCtrl> cursor;
-  if (column == Field::comtype) cursor = OpenCursor(Sql(kUpdateComType));
-  else if (column == Field::folderid) cursor = OpenCursor(Sql(kUpdateFolderId));
+  std::wstring sql;
+  ktcommon::format(sql, Sql(kUpdateColumn), column);
+  auto cursor = OpenCursor(sql);
   if (!cursor) return 0;
   cursor->BindAsString(1, value);
   cursor->BindAsInterger(2, id);

@@ -38,7 +38,7 @@ class KT_EXPORT CProject_Components_GJTable : public CSQLDataSet {
   };
   struct KT_EXPORT CTableData {
     static inline const CString& table_name = CFieldInfo::table_name;
-    static constexpr int cur_version = 1;
+    static const int cur_version;
   };
 
   CProject_Components_GJTable() = default;
@@ -59,8 +59,7 @@ class KT_EXPORT CProject_Components_GJTable : public CSQLDataSet {
   X(kUpdateComName, 8)                 \
   X(kUpdateVolume, 9)                  \
   X(kUpdateSumVolume, 10)              \
-  X(kUpdateComType, 12)                \
-  X(kUpdateFolderId, 13)
+  X(kUpdateColumn, 11)
 
 class KT_EXPORT CAccessProject_Components_GJTable : public CKTVQAccessTable {
  public:
@@ -71,12 +70,10 @@ class KT_EXPORT CAccessProject_Components_GJTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   // 0 select of all columns, 1 by id, 2 and 3 the blobs by id, 4 delete by
   // an id list ("%s"), 5 delete by floor, 6 insert of all columns, 7 to 10
-  // show id, name, volume and summed volume by id. 12 and 13, the type and
-  // the folder by id, are the accessor's own.
+  // show id, name, volume and summed volume by id, 11 one column by id, the
+  // column's name (a schema constant) written into "%s" at the call.
   KT_STATEMENTS(CAccessProject_Components_GJTable, KT_COMPONENTS_GJ_STATEMENTS)
-  // Statements 0 to 10, and 11: the update of one column by id, the column's
-  // name to be written into "%s". Empty text for any other number.
-  static std::wstring GetSql(int n);
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // ---- cursors (owned by the caller, not stepped)
   int GetTableCtrl_ComID(int id, CKTSQLTableCtrl*& tableCtrl);
@@ -156,7 +153,7 @@ class KT_EXPORT CAccessProject_Components_GJTable : public CKTVQAccessTable {
  private:
   int GetComParms(int id, BYTE*& buffer, int& length);
   int GetInputData(int id, BYTE*& buffer, int& length);
-  // The value, as text, into the column (`comtype` or `folderid`) of the row.
+  // The value, as text, into the column (one of the schema's) of the row.
   int SetColValue(int id, const CString& column, const CString& value);
   int GetTable_MaxID(int& maxId);
   // Sets `cc` and `ccamount` of every line to the floor and its storey

@@ -43,7 +43,7 @@ class KT_EXPORT CSysComParamsSet_GjTable : public CSysDataTable {
   };
   struct KT_EXPORT CTableData {
     static inline const CString& table_name = CFieldInfo::table_name;
-    static constexpr int cur_version = 1;
+    static const int cur_version;
   };
 
   CSysComParamsSet_GjTable();

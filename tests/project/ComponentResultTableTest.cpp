@@ -159,7 +159,8 @@ TEST_F(ComponentResultTable, LinesByFloorAndFolderLists) {
       {L"3, 4", L" 1 ,2", "102 103 104 "},
       {L"-1,4", L"1", "104 "},
       {L"3) or (1=1", L"1", nullptr},
-      {L"3,", L"1", nullptr},
+      {L"3,", L"1", "102 "},  // a comma at the end adds no element
+      {L"3,,4", L"1", nullptr},
       {L"3", L"1.5", nullptr},
   };
   for (const auto& c : cases) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "AccessProject_ProjectInfoTable.h"
 #include "CsfTermFilter.h"
 #include "SQLConst.h"
 #include "SysTableSql.h"
+#include "VQComponentManager.h"
 
 // ---- CSysCsfvectordiagramTable
 
@@ -24,13 +24,9 @@ using Schema = CSysCsfvectordiagramTable;
 using Field = CSysCsfvectordiagramTable::CFieldInfo;
 using Access = CAccessSysData_CsfvectordiagramTable;
 
-// The project's rebar mode as its settings hold it: 1 the 11G rules, 0 the
-// 03G rules, also when the project has no setting or is not open.
-int ProjectGangJinMode() {
-  CAccessProject_ProjectInfoTable::GangJinMode mode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
-  CAccessProject_ProjectInfoTable().GetProject_GangJinMode(mode);
-  return mode;
-}
+// The project's rebar mode, asked at each call: 1 the 11G rules, 0 the 03G
+// rules.
+int ProjectGangJinMode() { return CVQComponentManager::Instance()->GetProjectGangJinMode(); }
 
 // " select <column> from csfvectordiagram where <condition>;"
 std::wstring SelectColumn(const CString& column, const CString& condition) {

@@ -10,6 +10,7 @@
 #include "ProjectFixture.h"
 #include "StatementCheck.h"
 #include "SysTestSupport.h"
+#include "VQComponentManager.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ class OptionDiagrams : public testsupport::ProjectFixture {
 
   void SetUp() override {
     ProjectFixture::SetUp();
+    // A manager of this project: the rebar mode 0, as it has no setting.
+    CVQComponentManager::Release();
     testsupport::Rows rows;
     rows.push_back(Row(14, 0, L"c1"));  // stored before the lower ids
     for (int i = 0; i < 11; ++i) rows.push_back(Row(i + 1, 0, kCodes[i]));
@@ -56,6 +59,14 @@ class OptionDiagrams : public testsupport::ProjectFixture {
     gjRows.push_back(GjRow(14, L"c1"));
     gjRows.push_back(GjRow(13, L"c1", 102));
     CreateTable<CSysCsfvectordiagram_GjTable>(Kind::DB_SysData, gjRows);
+  }
+  void TearDown() override {
+    CVQComponentManager::Release();
+    ProjectFixture::TearDown();
+  }
+
+  static void Use11G() {
+    CVQComponentManager::Instance()->SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_11G);
   }
 };
 
@@ -103,7 +114,7 @@ TEST_F(OptionDiagrams, TermSelectsRowsByTheirCodeGroups) {
 }
 
 TEST_F(OptionDiagrams, TermSelectionOfTheOtherModeWhenTheProjectUsesIt) {
-  systest::SetProjectGangJinMode(L"1");
+  Use11G();
   CAccessSysData_CsfvectordiagramTable access;
   const std::unique_ptr<NDataModelDataSet> set(access.GetTermDiagramDataSet(101, L"P", L"c1"));
   ASSERT_NE(set, nullptr);
@@ -123,7 +134,7 @@ TEST_F(OptionDiagrams, CodeSelectionTakesTheExactCodeOrEveryOption) {
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(Ids(*set, Field::id), std::vector<int>{7});
 
-  systest::SetProjectGangJinMode(L"1");
+  Use11G();
   set.reset(access.GetCSFVectorDiagramDataSet(101, L"P", L"c1"));
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(Ids(*set, Field::id), std::vector<int>{12});
@@ -186,7 +197,7 @@ TEST_F(OptionDiagrams, MessageAndDisplayTextByValueOfTheProjectsMode) {
   EXPECT_EQ(access.GetMsg(120, text), 0) << "a row of the other mode";
   EXPECT_EQ(access.GetVectorName(999, text), 0);
   EXPECT_EQ(text, L"unchanged");
-  systest::SetProjectGangJinMode(L"1");
+  Use11G();
   EXPECT_NE(access.GetMsg(120, text), 0);
   EXPECT_EQ(text, L"msg12");
 }

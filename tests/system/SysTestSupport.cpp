@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "AccessProject_ProjectInfoTable.h"
 #include "ConnectManager.h"
 #include "KTSQLTableCtrl.h"
 
@@ -26,20 +25,6 @@ void WriteBytes(CKtDataBase::DataBaseName kind, const CString& table, const CStr
 bool Execute(CKtDataBase::DataBaseName kind, const CString& sql) {
   CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
   return connection && connection->ExecuteSQL(sql);
-}
-
-void SetProjectGangJinMode(const wchar_t* value) {
-  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
-  ASSERT_NE(connection, nullptr);
-  CProject_ProjectInfoTable schema;
-  schema.InitFieldStr();
-  if (!connection->IsTableExsit(schema.GetTableName())) {
-    ASSERT_TRUE(connection->DoCreateSQLTable(&schema));
-  }
-  ASSERT_TRUE(Execute(CKtDataBase::DB_Project, L"delete from projectinfo where parmname='GangJinMode'"));
-  ASSERT_TRUE(Execute(CKtDataBase::DB_Project,
-                      CString(L"insert into projectinfo (id, parmname, parmvalue) values (1, 'GangJinMode', '") +
-                          value + L"')"));
 }
 
 std::vector<int> Ids(const NDataModelDataSet& set, const CString& field) {

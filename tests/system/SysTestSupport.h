@@ -1,5 +1,5 @@
-// Helpers of the system-table tests: bytes written into a cell, the project's
-// rebar mode, the ids of a data set.
+// Helpers of the system-table tests: bytes written into a cell, statements
+// run as they stand, the ids of a data set.
 #pragma once
 
 #include <string>
@@ -17,9 +17,6 @@ void WriteBytes(CKtDataBase::DataBaseName kind, const CString& table, const CStr
 
 // Runs the statement on the kind's connection; false when it fails.
 bool Execute(CKtDataBase::DataBaseName kind, const CString& sql);
-
-// Creates the project settings table holding "GangJinMode" with the value.
-void SetProjectGangJinMode(const wchar_t* value);
 
 // The integer field of every row, in row order.
 std::vector<int> Ids(const NDataModelDataSet& set, const CString& field);

@@ -46,8 +46,8 @@ class KT_EXPORT CProject_FloorDJXSTable : public CSQLDataSet {
 };
 
 #define KT_FLOORDJXS_STATEMENTS(X) \
-  X(kSelectAll, 0)                 \
-  X(kSelectDJXS, 1)
+  X(kSelectDJXS, -1)               \
+  X(kSelectAll, 0)
 
 class KT_EXPORT CAccessProject_FloorDJXSTable : public CKTVQAccessTable {
  public:
@@ -57,7 +57,7 @@ class KT_EXPORT CAccessProject_FloorDJXSTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   KT_STATEMENTS(CAccessProject_FloorDJXSTable, KT_FLOORDJXS_STATEMENTS)
   // 0 the select of every field; every other number empty text.
-  static std::wstring GetSql(int n) { return n == kSelectAll ? BuildSql(n) : std::wstring(); }
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
   // "select * from floordjxs": the read behind every mini data set.
   static const std::wstring& m_strSelectDJXS_SQL() { return Sql(kSelectDJXS); }
 

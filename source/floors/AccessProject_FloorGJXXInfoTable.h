@@ -59,8 +59,8 @@ class KT_EXPORT CProject_FloorGJXXInfoTable : public CSQLDataSet {
 };
 
 #define KT_FLOORGJXX_STATEMENTS(X) \
-  X(kFloorComType, 0)              \
-  X(kAnchorageLap, 1)
+  X(kAnchorageLap, -2)             \
+  X(kFloorComType, -1)
 
 class KT_EXPORT CAccessProject_FloorGJXXInfoTable : public CKTVQAccessTable {
  public:
@@ -68,9 +68,9 @@ class KT_EXPORT CAccessProject_FloorGJXXInfoTable : public CKTVQAccessTable {
   ~CAccessProject_FloorGJXXInfoTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // 0 the rows of a floor and category (both "%d"); 1 the anchorage and lap
-  // texts of a category, floor, rebar mode, grade index and diameter class
-  // (all "%d").
+  // Neither is published: the rows of a floor and category (both "%d"); the
+  // anchorage and lap texts of a category, floor, rebar mode, grade index and
+  // diameter class (all "%d").
   KT_STATEMENTS(CAccessProject_FloorGJXXInfoTable, KT_FLOORGJXX_STATEMENTS)
 
   // The member category of a component type, and of a rebar-component type.

@@ -77,10 +77,6 @@ std::wstring CAccessProject_FloorTable::BuildSql(int n) {
   }
 }
 
-std::wstring CAccessProject_FloorTable::GetSql(int n) {
-  return n >= kGetSortDataSet && n <= kSetColValue ? BuildSql(n) : std::wstring();
-}
-
 int CAccessProject_FloorTable::ReadColumnById(const std::wstring& sql, int floorId, int& value) {
   auto cursor = OpenCursor(sql);
   if (!cursor) return 0;

@@ -275,6 +275,14 @@ int CAccessProject_LayerInfoTable::Get3DColor(int comType, int floorId, int& col
   return GetShowColor(comType, color, floorId);
 }
 
+int CAccessProject_LayerInfoTable::Get3DColor(int comId, int& color) {
+  CVQComponentManager* manager = CVQComponentManager::Instance();
+  int comType = 0;
+  int floorId = 0;
+  if (!manager->GetComType(comId, comType) || !manager->GetFloorId(comId, floorId)) return 0;
+  return GetShowColor(comType, color, floorId);
+}
+
 int CAccessProject_LayerInfoTable::UpdateColor_ComType(int comType, int color) {
   auto cursor = OpenCursor(Sql(kUpdateColor));
   if (!cursor) return 0;

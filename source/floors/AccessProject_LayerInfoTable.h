@@ -111,6 +111,9 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   int Get2DColor(int comType, int floorId, int& color);
   int GetShowColor(int comType, int& color, int floorId);
   int Get3DColor(int comType, int floorId, int& color);
+  // The 3D colour of a component's type on its floor; 0 for a component the
+  // component manager does not know.
+  int Get3DColor(int comId, int& color);
   void SetLayerColor(int comType, int color);
   void SetLayerShowColor(int comType, int color);
   // Every row's comtype takes its color, on every floor, in one transaction.

@@ -52,6 +52,7 @@ TEST_F(FloorDjxs, StatementsPrepareAndOnlyTheSelectIsPublished) {
   testsupport::ExpectStatementsPrepare<Access>(Kind::DB_Project);
   EXPECT_FALSE(Access::GetSql(0).empty());
   EXPECT_TRUE(Access::GetSql(1).empty());
+  EXPECT_TRUE(Access::GetSql(-1).empty());
   EXPECT_EQ(Access::m_strSelectDJXS_SQL(), L"select * from floordjxs");
   EXPECT_EQ(Field::qt_Index, 9);
   EXPECT_TRUE(Access::GetDJXSListDta().IsEmpty());

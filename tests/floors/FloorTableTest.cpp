@@ -21,14 +21,18 @@ class FloorTable : public floortest::FloorsFixture {
 
 TEST_F(FloorTable, StatementsPrepareAndOnlyThreeArePublishedByNumber) {
   Floors({});
-  std::wstring setColumn;
-  ktcommon::format(setColumn, CAccessProject_FloorTable::GetSql(CAccessProject_FloorTable::kSetColValue), Field::bz);
-  testsupport::ExpectStatementsPrepare<CAccessProject_FloorTable>(Kind::DB_Project,
-                                                                  {{CAccessProject_FloorTable::kSetColValue, setColumn}});
+  // The update's "%s" takes a column name.
+  testsupport::ExpectStatementsPrepare<CAccessProject_FloorTable>(Kind::DB_Project, [](int n, const std::wstring& sql) {
+    if (n != CAccessProject_FloorTable::kSetColValue) return sql;
+    std::wstring filled;
+    ktcommon::format(filled, sql, Field::bz);
+    return filled;
+  });
   EXPECT_FALSE(CAccessProject_FloorTable::GetSql(1).empty());
   EXPECT_FALSE(CAccessProject_FloorTable::GetSql(3).empty());
   EXPECT_TRUE(CAccessProject_FloorTable::GetSql(0).empty());
   EXPECT_TRUE(CAccessProject_FloorTable::GetSql(4).empty());
+  EXPECT_TRUE(CAccessProject_FloorTable::GetSql(-1).empty());
   EXPECT_FALSE(CAccessProject_FloorTable::SQLInfo::m_selectLCMC_SQL().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_FloorTable.h"
 #include "AccessProject_LayerInfoTable.h"
 #include "AccessSysData_LayerInfoTable.h"
@@ -177,6 +178,14 @@ TEST_F(Layers, NamesAndSettingsByFloorAndTheCurrentFloor) {
   EXPECT_EQ(access.Get2DColor(301, -1000, color), 0) << "the 2D colour takes the floor id as it is";
   EXPECT_EQ(access.Get3DColor(301, -1000, color), 1);
   EXPECT_EQ(color, 24);
+
+  CreateTable<CProject_ComponentsTable>(Kind::DB_Project);
+  Exec(Kind::DB_Project, L"insert into components (id, comname, floorid, comtype) values (102, 'KL1', 1, 101)");
+  EXPECT_EQ(access.Get3DColor(102, color), 1);
+  EXPECT_EQ(color, 12) << "the component's type on its own floor, not the current one";
+  color = 3;
+  EXPECT_EQ(access.Get3DColor(999, color), 0);
+  EXPECT_EQ(color, 3);
 
   CStringArray layers;
   layers.Add(L"first");

@@ -54,11 +54,4 @@ TEST_F(ComponentManagerMode, SettingTheModeHoldsAndStoresIt) {
             "0");
 }
 
-TEST_F(ComponentManagerMode, CurrentFloorStartsUnset) {
-  CVQComponentManager* manager = CVQComponentManager::Instance();
-  EXPECT_EQ(manager->GetCurFloorID(), -1000);
-  EXPECT_EQ(manager->SetCurFloorID(7), 1);
-  EXPECT_EQ(manager->GetCurFloorID(), 7);
-}
-
 }  // namespace

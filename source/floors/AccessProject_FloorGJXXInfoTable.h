@@ -68,9 +68,9 @@ class KT_EXPORT CAccessProject_FloorGJXXInfoTable : public CKTVQAccessTable {
   ~CAccessProject_FloorGJXXInfoTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // Neither is published: the rows of a floor and category (both "%d"); the
-  // anchorage and lap texts of a category, floor, rebar mode, grade index and
-  // diameter class (all "%d").
+  // Neither is published: the rows of a floor and category; the anchorage and
+  // lap texts of a category, floor, rebar mode, grade index and diameter
+  // class. Every value is bound.
   KT_STATEMENTS(CAccessProject_FloorGJXXInfoTable, KT_FLOORGJXX_STATEMENTS)
 
   // The member category of a component type, and of a rebar-component type.

@@ -69,9 +69,9 @@ class Fixture {
     if (!mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
     const std::string path = folder_ + "/project.db";
-    Check(sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                          nullptr),
-          raw_);
+    Check(
+        sqlite3_open_v2(path.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+        raw_);
     Exec(raw_, CreateSql<CProject_FloorGJXXInfoTable>());
     Exec(raw_, CreateSql<CProject_FloorDJMGInfoTable>());
     Exec(raw_, CreateSql<CProject_LayerInfoTable>());
@@ -81,13 +81,14 @@ class Fixture {
     Exec(raw_, "insert into projectinfo(id, parmname, parmvalue) values (1, 'GangJinMode', '1')");
     Exec(raw_, "begin");
     sqlite3_stmt* gjxx = nullptr;
-    Check(sqlite3_prepare_v2(raw_,
-                             "insert into floorgjxxinfo(id, floorid, comtype, component, tqd, zdj, sjdj, jdff, ldzg, bhc,"
-                             " kzdj, gjlx, bfl, zdcmg, zdcdj, sel_rdgjxs, rdgjxs, sel_bhchdxs, bhchdxs)"
-                             " values (?, ?, ?, '构件', 'C30', 'Z', 'S', 'J', 'L', '25', '2', '1', '2', '1', '1', '0',"
-                             " '1.0', '0', '1.0')",
-                             -1, &gjxx, nullptr),
-          raw_);
+    Check(
+        sqlite3_prepare_v2(raw_,
+                           "insert into floorgjxxinfo(id, floorid, comtype, component, tqd, zdj, sjdj, jdff, ldzg, bhc,"
+                           " kzdj, gjlx, bfl, zdcmg, zdcdj, sel_rdgjxs, rdgjxs, sel_bhchdxs, bhchdxs)"
+                           " values (?, ?, ?, '构件', 'C30', 'Z', 'S', 'J', 'L', '25', '2', '1', '2', '1', '1', '0',"
+                           " '1.0', '0', '1.0')",
+                           -1, &gjxx, nullptr),
+        raw_);
     sqlite3_stmt* mg = nullptr;
     Check(sqlite3_prepare_v2(raw_, "insert into floordjmginfo values (?, ?, ?, ?, ?, '35*d', '49.0*d')", -1, &mg,
                              nullptr),
@@ -146,9 +147,7 @@ class Fixture {
   sqlite3* raw_ = nullptr;
 };
 
-bool KeepFreedMemory() {
-  return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
-}
+bool KeepFreedMemory() { return mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1; }
 
 Fixture& Shared() {
   static const bool kept = KeepFreedMemory();
@@ -231,9 +230,9 @@ void BM_FloorSettingsPerFloor(benchmark::State& state) {
     std::vector<SettingRow> rows;
     raw += Millis([&] {
       sqlite3_stmt* stmt = nullptr;
-      Check(sqlite3_prepare_v2(fx.Raw(), (std::string(kSettingColumns) + " where floorid=?").c_str(), -1, &stmt,
-                               nullptr),
-            fx.Raw());
+      Check(
+          sqlite3_prepare_v2(fx.Raw(), (std::string(kSettingColumns) + " where floorid=?").c_str(), -1, &stmt, nullptr),
+          fx.Raw());
       for (int floor = 1; floor <= kFloors; ++floor) {
         sqlite3_bind_int(stmt, 1, floor);
         while (sqlite3_step(stmt) == SQLITE_ROW) rows.push_back(ReadSetting(stmt));

@@ -18,16 +18,16 @@
 #include "MfcTypes.h"
 #include "NDataModelDataSet.h"
 
-#define KT_FLOORDJXS_COLUMNS(X)                       \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
-  X(zjfw, "zjfw", FieldType_Text, 0, 0)               \
-  X(jc, "jc", FieldType_Integer, 0, 0)                \
-  X(qsx, "qsx", FieldType_Integer, 0, 0)              \
-  X(qsp, "qsp", FieldType_Integer, 0, 0)              \
-  X(zhu, "zhu", FieldType_Integer, 0, 0)              \
-  X(kjl, "kjl", FieldType_Integer, 0, 0)              \
-  X(cl, "cl", FieldType_Integer, 0, 0)                \
-  X(ban, "ban", FieldType_Integer, 0, 0)              \
+#define KT_FLOORDJXS_COLUMNS(X)                   \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(zjfw, "zjfw", FieldType_Text, 0, 0)           \
+  X(jc, "jc", FieldType_Integer, 0, 0)            \
+  X(qsx, "qsx", FieldType_Integer, 0, 0)          \
+  X(qsp, "qsp", FieldType_Integer, 0, 0)          \
+  X(zhu, "zhu", FieldType_Integer, 0, 0)          \
+  X(kjl, "kjl", FieldType_Integer, 0, 0)          \
+  X(cl, "cl", FieldType_Integer, 0, 0)            \
+  X(ban, "ban", FieldType_Integer, 0, 0)          \
   X(qt, "qt", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_FloorDJXSTable : public CSQLDataSet {

@@ -174,8 +174,7 @@ int CAccessProject_FloorGJXXInfoTable::GetSpecifyBHC(int floorId, int category, 
 int CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo(int floorId, int category, const CString& gradeIndex,
                                                     CProject_FloorDJMGInfoTable::GJZJ diameterClass, int which,
                                                     CString& value) {
-  CTiming timing(L"CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo", true, L"CAccessProject_FloorGJXXInfoTable",
-                 false);
+  CTiming timing(L"CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo", true, L"CAccessProject_FloorGJXXInfoTable", false);
   if (!m_pConnect) return 0;
   const int grade = _wtoi(gradeIndex);
   const int mode = CVQComponentManager::Instance()->GetProjectGangJinMode();
@@ -206,8 +205,7 @@ int CAccessProject_FloorGJXXInfoTable::GetTable_MaxID(int& maxId) {
 
 int CAccessProject_FloorGJXXInfoTable::SaveDataSet(CSQLDataSet* dataSet) { return SaveSQLDataSet(dataSet); }
 
-int CAccessProject_FloorGJXXInfoTable::GetFloorGJXX_XZXS(int floorId, int category, double& factor1,
-                                                         double& factor2) {
+int CAccessProject_FloorGJXXInfoTable::GetFloorGJXX_XZXS(int floorId, int category, double& factor1, double& factor2) {
   const int mode = CVQComponentManager::Instance()->GetProjectGangJinMode();
   factor1 = 1.0;
   factor2 = 1.0;
@@ -292,9 +290,8 @@ int CAccessProject_FloorGJXXInfoTable::CopyFloorComTypeInfo(int sourceFloorId, c
       if (!target) return 0;
       SortById(*target);
       if (target->GetRowCount() != source->GetRowCount()) continue;
-      const auto rowPairs = PairRowsByKey<int>(*source, *target, [](NDataModelDataSet& set, int r) {
-        return set.GetAsInteger(Field::comtype_Idx, r);
-      });
+      const auto rowPairs = PairRowsByKey<int>(
+          *source, *target, [](NDataModelDataSet& set, int r) { return set.GetAsInteger(Field::comtype_Idx, r); });
       for (const auto& [from, to] : rowPairs) {
         if (!IsValueInArr(static_cast<UINT>(target->GetAsInteger(Field::comtype_Idx, to)), categories)) continue;
         for (int f = 1; f < target->GetFieldCount(); ++f) target->SetAsString(f, to, source->GetAsString(f, from));

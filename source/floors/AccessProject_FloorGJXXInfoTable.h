@@ -23,25 +23,25 @@
 
 class CAccessSysData_InitMgTable;
 
-#define KT_FLOORGJXX_COLUMNS(X)                           \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)         \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)          \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)          \
-  X(component, "component", FieldType_Text, 0, 0)         \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                     \
-  X(zdj, "zdj", FieldType_Text, 0, 0)                     \
-  X(sjdj, "sjdj", FieldType_Text, 0, 0)                   \
-  X(jdff, "jdff", FieldType_Text, 0, 0)                   \
-  X(ldzg, "ldzg", FieldType_Text, 0, 0)                   \
-  X(bhc, "bhc", FieldType_Text, 0, 0)                     \
-  X(kzdj, "kzdj", FieldType_Text, 0, 0)                   \
-  X(gjlx, "gjlx", FieldType_Text, 0, 0)                   \
-  X(bfl, "bfl", FieldType_Text, 0, 0)                     \
-  X(zdcmg, "zdcmg", FieldType_Text, 0, 0)                 \
-  X(zdcdj, "zdcdj", FieldType_Text, 0, 0)                 \
-  X(sel_rdgjxs, "sel_rdgjxs", FieldType_Text, 0, 0)       \
-  X(rdgjxs, "rdgjxs", FieldType_Text, 0, 0)               \
-  X(sel_bhchdxs, "sel_bhchdxs", FieldType_Text, 0, 0)     \
+#define KT_FLOORGJXX_COLUMNS(X)                       \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)      \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)      \
+  X(component, "component", FieldType_Text, 0, 0)     \
+  X(tqd, "tqd", FieldType_Text, 0, 0)                 \
+  X(zdj, "zdj", FieldType_Text, 0, 0)                 \
+  X(sjdj, "sjdj", FieldType_Text, 0, 0)               \
+  X(jdff, "jdff", FieldType_Text, 0, 0)               \
+  X(ldzg, "ldzg", FieldType_Text, 0, 0)               \
+  X(bhc, "bhc", FieldType_Text, 0, 0)                 \
+  X(kzdj, "kzdj", FieldType_Text, 0, 0)               \
+  X(gjlx, "gjlx", FieldType_Text, 0, 0)               \
+  X(bfl, "bfl", FieldType_Text, 0, 0)                 \
+  X(zdcmg, "zdcmg", FieldType_Text, 0, 0)             \
+  X(zdcdj, "zdcdj", FieldType_Text, 0, 0)             \
+  X(sel_rdgjxs, "sel_rdgjxs", FieldType_Text, 0, 0)   \
+  X(rdgjxs, "rdgjxs", FieldType_Text, 0, 0)           \
+  X(sel_bhchdxs, "sel_bhchdxs", FieldType_Text, 0, 0) \
   X(bhchdxs, "bhchdxs", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_FloorGJXXInfoTable : public CSQLDataSet {

@@ -17,23 +17,23 @@
 #include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-#define KT_FLOOR_COLUMNS(X)                             \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
-  X(showid, "showid", FieldType_Integer, 0, 0)          \
-  X(lcmc, "lcmc", FieldType_Text, 0, 0)                 \
-  X(lcxz, "lcxz", FieldType_Text, 0, 0)                 \
-  X(cs, "cs", FieldType_Integer, 0, 0)                  \
-  X(cg, "cg", FieldType_Text, 0, 0)                     \
-  X(ldmbg, "ldmbg", FieldType_Integer, 0, 0)            \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                   \
-  X(zdj, "zdj", FieldType_Text, 0, 0)                   \
-  X(sjdj, "sjdj", FieldType_Text, 0, 0)                 \
-  X(filename, "filename", FieldType_Text, 0, 0)         \
-  X(bz, "bz", FieldType_Text, 0, 0)                     \
-  X(ztjzmj, "ztjzmj", FieldType_Text, 0, 0)             \
-  X(ytjzmj, "ytjzmj", FieldType_Text, 0, 0)             \
-  X(jss, "jss", FieldType_Text, 0, 0)                   \
-  X(bh, "bh", FieldType_Integer, 0, 0)                  \
+#define KT_FLOOR_COLUMNS(X)                       \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(showid, "showid", FieldType_Integer, 0, 0)    \
+  X(lcmc, "lcmc", FieldType_Text, 0, 0)           \
+  X(lcxz, "lcxz", FieldType_Text, 0, 0)           \
+  X(cs, "cs", FieldType_Integer, 0, 0)            \
+  X(cg, "cg", FieldType_Text, 0, 0)               \
+  X(ldmbg, "ldmbg", FieldType_Integer, 0, 0)      \
+  X(tqd, "tqd", FieldType_Text, 0, 0)             \
+  X(zdj, "zdj", FieldType_Text, 0, 0)             \
+  X(sjdj, "sjdj", FieldType_Text, 0, 0)           \
+  X(filename, "filename", FieldType_Text, 0, 0)   \
+  X(bz, "bz", FieldType_Text, 0, 0)               \
+  X(ztjzmj, "ztjzmj", FieldType_Text, 0, 0)       \
+  X(ytjzmj, "ytjzmj", FieldType_Text, 0, 0)       \
+  X(jss, "jss", FieldType_Text, 0, 0)             \
+  X(bh, "bh", FieldType_Integer, 0, 0)            \
   X(dmj, "dmj", FieldType_Integer, 0, 0)
 
 // Schema of "floor". The storey height `cg` is text; `ldmbg` is the

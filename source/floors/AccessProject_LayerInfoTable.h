@@ -22,17 +22,17 @@
 #include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-#define KT_LAYERINFO_COLUMNS(X)                            \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)          \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)           \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)           \
-  X(layer, "layer", FieldType_Text, 0, 0)                  \
-  X(color, "color", FieldType_Integer, 0, 0)               \
-  X(showindex, "showindex", FieldType_Integer, 0, 0)       \
-  X(showcolor, "showcolor", FieldType_Integer, 0, 0)       \
-  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)       \
-  X(alllayername, "alllayername", FieldType_Text, 0, 0)    \
-  X(showsize, "showsize", FieldType_Integer, 0, 0)         \
+#define KT_LAYERINFO_COLUMNS(X)                         \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)        \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)        \
+  X(layer, "layer", FieldType_Text, 0, 0)               \
+  X(color, "color", FieldType_Integer, 0, 0)            \
+  X(showindex, "showindex", FieldType_Integer, 0, 0)    \
+  X(showcolor, "showcolor", FieldType_Integer, 0, 0)    \
+  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)    \
+  X(alllayername, "alllayername", FieldType_Text, 0, 0) \
+  X(showsize, "showsize", FieldType_Integer, 0, 0)      \
   X(controlmode, "controlmode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_LayerInfoTable : public CSQLDataSet {
@@ -94,8 +94,8 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   int GetTableCtrl_FloorID(int floorId, CKTSQLTableCtrl*& tableCtrl);
 
   // 1 with every output; 0 without the row, outputs untouched.
-  int GetLayerInfo(int comType, CString& layer, int& color, int& gjShowInfo, CString& allLayerName,
-                   int& controlMode, int floorId);
+  int GetLayerInfo(int comType, CString& layer, int& color, int& gjShowInfo, CString& allLayerName, int& controlMode,
+                   int floorId);
   int GetLayerName(int comType, CString& layer, int floorId);
   // Appends the layers of the category on the floor (-1000 is an ordinary
   // id here); 1 whenever the statement ran.

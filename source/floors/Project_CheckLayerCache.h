@@ -4,8 +4,8 @@
 // later changes of the layer table are not seen through it.
 #pragma once
 
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 
 #include "AccessProject_LayerInfoTable.h"
 #include "CString.h"

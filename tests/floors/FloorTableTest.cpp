@@ -77,8 +77,8 @@ TEST_F(FloorTable, SnbgWithoutFloorOneIsZero) {
 }
 
 TEST_F(FloorTable, SingleFieldsReadAndWriteByIdAndBindTheirValues) {
-  Floors({Row<CProject_FloorTable>({{L"id", L"3"}, {L"showid", L"5"}, {L"lcmc", L"2~5"}, {L"filename", L"2~5.dwg"},
-                                    {L"bh", L"12"}})});
+  Floors({Row<CProject_FloorTable>(
+      {{L"id", L"3"}, {L"showid", L"5"}, {L"lcmc", L"2~5"}, {L"filename", L"2~5.dwg"}, {L"bh", L"12"}})});
   CAccessProject_FloorTable access;
   int showId = 0;
   EXPECT_EQ(access.GetFloorShowID(3, showId), 1);
@@ -109,8 +109,7 @@ TEST_F(FloorTable, UnderBaseFloorByLeadingNumber) {
   struct Case {
     const wchar_t* name;
     int expected;
-  } const cases[] = {{L"1", 1},   {L"0", 1},    {L"-1", 1}, {L"屋面", 1}, {L"1.5", 0},
-                     {L"2", 0},   {L"2~5", 0},  {L"", 0}};
+  } const cases[] = {{L"1", 1}, {L"0", 1}, {L"-1", 1}, {L"屋面", 1}, {L"1.5", 0}, {L"2", 0}, {L"2~5", 0}, {L"", 0}};
   testsupport::Rows rows;
   int id = 0;
   for (const Case& c : cases) {

@@ -27,8 +27,7 @@ void CVQComponentManager::SetProjectGangJinMode(CAccessProject_ProjectInfoTable:
   CTiming timing(L"CVQComponentManager::SetProjectGangJinMode", true, L"CVQComponentManager", false);
   m_eGangJinMode = mode;
   CAccessProject_ProjectInfoTable settings;
-  settings.SetProjectInfo_ParmValue(L"GangJinMode",
-                                    mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
+  settings.SetProjectInfo_ParmValue(L"GangJinMode", mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
 }
 
 CVQComponentManager::CComponentInfo* CVQComponentManager::GetComponentInfo(int comId) {

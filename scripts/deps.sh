@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
-  libsqlite3-dev libxml2-dev libmuparser-dev
+  libsqlite3-dev libxml2-dev libmuparser-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

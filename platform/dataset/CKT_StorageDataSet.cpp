@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NDataText.h"
+#include "TextCodec.h"
 
 IMPLEMENT_DYNCREATE(CKT_StorageDataSet, NDbDataSet)
 
@@ -89,10 +90,10 @@ int CKT_StorageDataSet::DataSet2Buffer(BYTE*& buffer, long& length) const {
   const int fields = GetFieldCount();
   std::vector<std::string> names;
   std::size_t size = 4 + 2 + 2 + 4;
-  const std::string table = ndata_text::ToUtf8(GetTableName().str());
+  const std::string table = textcodec::WideToUtf8(GetTableName().str());
   size += 4 + table.size() + 4;
   for (const Field& f : Fields()) {
-    names.push_back(ndata_text::ToUtf8(f.name.str()));
+    names.push_back(textcodec::WideToUtf8(f.name.str()));
     size += 4 + names.back().size() + 4 + 4 + 1;
   }
   size += 4;
@@ -157,7 +158,7 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
   LoadedData loaded;
   std::string_view text;
   if (!in.Text(text)) return 0;
-  loaded.table = CString(ndata_text::FromUtf8(text));
+  loaded.table = CString(textcodec::Utf8ToWide(text));
   // Each field takes at least 13 bytes and each row at least one per field
   // plus one, so counts beyond what is left are refused before anything is
   // allocated for them.
@@ -167,7 +168,7 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
     std::uint32_t type, size;
     std::uint8_t flags;
     if (!in.Text(text) || !in.Int(type) || !in.Int(size) || !in.Int(flags) || (flags & ~(kPk | kBlob))) return 0;
-    field.name = CString(ndata_text::FromUtf8(text));
+    field.name = CString(textcodec::Utf8ToWide(text));
     field.type = static_cast<int>(type);
     field.size = static_cast<int>(size);
     field.pk = flags & kPk;

@@ -23,6 +23,8 @@
 
 #include "NDataModelDataSet.h"
 #include "NDataText.h"
+#include "TextCodec.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -58,30 +60,18 @@ bool FromHex(std::string_view hex, std::string& out) {
 }
 
 // Whether XML carries the UTF-8 text exactly as element content (attribute
-// values also lose tabs and line feeds).
+// values also lose tabs and line feeds): well-formed, and no character XML
+// has not (controls but tab and line feed, U+FFFE, U+FFFF) or changes (CR).
 bool CarriesExactly(std::string_view utf8, bool attribute) {
-  for (std::size_t i = 0; i < utf8.size();) {
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n; ++i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      if (b < 0x20 && (attribute || (b != '\t' && b != '\n'))) return false;
-      ++i;
-      continue;
-    }
-    // Decode strictly: a replacement would change the text.
-    int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) return false;
-    char32_t cp = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF) return false;
-    if ((cp >= 0xD800 && cp < 0xE000) || cp == 0xFFFE || cp == 0xFFFF) return false;
-    i += static_cast<std::size_t>(extra) + 1;
+    if (b < 0x20 && (attribute || (b != '\t' && b != '\n'))) return false;
+    if (b == 0xEF && i + 2 < n && static_cast<unsigned char>(utf8[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xBE)
+      return false;
   }
-  return true;
+  return textcodec::IsUtf8(utf8);
 }
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
@@ -111,7 +101,7 @@ class Writer {
   }
   // A name attribute, in hex under name + "x" when it cannot go as it is.
   void TextAttr(const char* name, const CString& text) {
-    const std::string utf8 = ndata_text::ToUtf8(text.str());
+    const std::string utf8 = textcodec::WideToUtf8(text.str());
     if (CarriesExactly(utf8, true)) Attr(name, utf8);
     else Attr((std::string(name) + "x").c_str(), ToHex(utf8));
   }
@@ -201,13 +191,13 @@ bool ParseInt(const std::string& text, long long& value) {
 bool GetTextAttr(const xmlNode* node, const char* name, CString& out) {
   std::string value;
   if (GetAttr(node, name, value)) {
-    out = CString(ndata_text::FromUtf8(value));
+    out = CString(textcodec::Utf8ToWide(value));
     return true;
   }
   if (GetAttr(node, (std::string(name) + "x").c_str(), value)) {
     std::string bytes;
     if (!FromHex(value, bytes)) return false;
-    out = CString(ndata_text::FromUtf8(bytes));
+    out = CString(textcodec::Utf8ToWide(bytes));
     return true;
   }
   out.Empty();
@@ -315,12 +305,12 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
   if (xmlTextWriterEndDocument(writer.get()) < 0 || !w.ok()) return 0;
   writer.reset();  // flushes into the buffer
   const char* content = reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
-  text = CString(ndata_text::FromUtf8(std::string_view(content, static_cast<std::size_t>(xmlBufferLength(buffer.get())))));
+  text = CString(textcodec::Utf8ToWide(std::string_view(content, static_cast<std::size_t>(xmlBufferLength(buffer.get())))));
   return 1;
 }
 
 int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int flag) {
-  const std::string utf8 = ndata_text::ToUtf8(text.str());
+  const std::string utf8 = textcodec::WideToUtf8(text.str());
   if (utf8.empty() || utf8.size() > static_cast<std::size_t>(INT32_MAX)) return 0;
   std::unique_ptr<xmlDoc, DocDeleter> doc(
       xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",

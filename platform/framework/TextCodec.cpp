@@ -21,8 +21,6 @@ inline char32_t Scalar(wchar_t wc) {
   return c < 0xD800 || (c >= 0xE000 && c < 0x110000) ? c : kReplacement;
 }
 
-inline std::size_t Utf8Units(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
 // Eight bytes at p are all ASCII.
 inline bool AsciiWord(const std::uint8_t* p) {
   std::uint64_t w;
@@ -101,18 +99,24 @@ inline void PutLE(unsigned char*& out, std::uint16_t u) {
 // ---- UTF-8
 
 void AppendUtf8(std::string& out, std::wstring_view text) {
+  // Bytes per character without branches: a surrogate or a value beyond
+  // U+10FFFF takes the three bytes of its replacement.
   std::size_t length = 0;
-  for (wchar_t wc : text) length += Utf8Units(Scalar(wc));
+  for (wchar_t wc : text) {
+    const auto c = static_cast<char32_t>(wc);
+    length += 1 + (c >= 0x80) + (c >= 0x800) + (c >= 0x10000 && c < 0x110000);
+  }
   const std::size_t start = out.size();
   out.resize(start + length);
   auto* s = reinterpret_cast<std::uint8_t*>(out.data() + start);
   std::size_t i = 0;
   for (wchar_t wc : text) {
-    const char32_t c = Scalar(wc);
-    if (c < 0x80) {
-      s[i++] = static_cast<std::uint8_t>(c);
+    const auto raw = static_cast<char32_t>(wc);
+    if (raw < 0x80) {
+      s[i++] = static_cast<std::uint8_t>(raw);
       continue;
     }
+    const char32_t c = Scalar(wc);
     U8_APPEND_UNSAFE(s, i, c);
   }
 }

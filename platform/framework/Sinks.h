@@ -21,6 +21,9 @@ DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
 MessageSink SetMessageSink(MessageSink sink);
 TimingSink SetTimingSink(TimingSink sink);
 
+// Puts the three default sinks back.
+void RestoreDefaults();
+
 // Whether a host or test installed a timing sink; the timer keeps its own
 // table otherwise, and asks on every scope, so this must stay cheap.
 bool HasTimingSink();

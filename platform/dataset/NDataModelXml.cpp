@@ -12,18 +12,29 @@
 // with x="1"; so is a field or table name that an attribute cannot carry.
 // No character references are written, so the text holds '#' or '$' only
 // where the data does.
+//
+// Rows a filter hides are written after the visible ones, in the same list:
+// the stored form holds all rows, and a set read back has no filter. The
+// reader takes documents of any size (the XML library's limits for huge
+// texts are lifted) and refuses a document type before any of its
+// declarations is read, so no entity is ever expanded. What the XML library
+// reports goes to the diagnostic sink, never to standard error.
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "NDataModelDataSet.h"
 #include "NDataText.h"
-#include "TextCodec.h"
+#include "Sinks.h"
 #include "TextCodec.h"
 
 namespace {
@@ -88,6 +99,102 @@ struct DocDeleter {
 struct XmlCharDeleter {
   void operator()(xmlChar* s) const { xmlFree(s); }
 };
+
+// Sends what the XML library reports to the diagnostic sink while it lives,
+// then puts the previous handlers back (they are per thread).
+class XmlErrorRoute {
+ public:
+  XmlErrorRoute()
+      : structured_(xmlStructuredError),
+        structuredContext_(xmlStructuredErrorContext),
+        generic_(xmlGenericError),
+        genericContext_(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(this, &XmlErrorRoute::Structured);
+    xmlSetGenericErrorFunc(this, &XmlErrorRoute::Generic);
+  }
+  ~XmlErrorRoute() {
+    FlushGeneric();
+    xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    xmlSetGenericErrorFunc(genericContext_, generic_);
+  }
+  XmlErrorRoute(const XmlErrorRoute&) = delete;
+  XmlErrorRoute& operator=(const XmlErrorRoute&) = delete;
+
+  static void Report(const std::string& text) {
+    std::string line = text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    sinks::Diagnostic(L"XML: " + textcodec::Utf8ToWide(line), 10000);
+  }
+
+ private:
+  static void Structured(void* self, xmlErrorPtr error) {
+    (void)self;
+    if (!error) return;
+    std::string text;
+    if (error->line > 0) text = "line " + std::to_string(error->line) + ": ";
+    text += error->message ? error->message : "error " + std::to_string(error->code);
+    Report(text);
+  }
+  // Unstructured reports come in pieces; whole lines are sent.
+  static void Generic(void* self, const char* format, ...) {
+    auto* route = static_cast<XmlErrorRoute*>(self);
+    char piece[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(piece, sizeof piece, format, args);
+    va_end(args);
+    route->pending_ += piece;
+    for (std::size_t end; (end = route->pending_.find('\n')) != std::string::npos;) {
+      Report(route->pending_.substr(0, end));
+      route->pending_.erase(0, end + 1);
+    }
+  }
+  void FlushGeneric() {
+    if (!pending_.empty()) Report(pending_);
+    pending_.clear();
+  }
+
+  xmlStructuredErrorFunc structured_;
+  void* structuredContext_;
+  xmlGenericErrorFunc generic_;
+  void* genericContext_;
+  std::string pending_;
+};
+
+struct ParserDeleter {
+  void operator()(xmlParserCtxt* c) const {
+    if (c->myDoc) xmlFreeDoc(c->myDoc);
+    xmlFreeParserCtxt(c);
+  }
+};
+
+// Called when the parser meets <!DOCTYPE, before its declarations.
+void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* parser = static_cast<xmlParserCtxt*>(context);
+  *static_cast<bool*>(parser->_private) = true;
+  xmlStopParser(parser);
+}
+
+// The document of the UTF-8 text, or null (reported) when it is no
+// well-formed XML or has a document type.
+std::unique_ptr<xmlDoc, DocDeleter> ParseXml(const std::string& utf8) {
+  std::unique_ptr<xmlParserCtxt, ParserDeleter> parser(
+      xmlCreateMemoryParserCtxt(utf8.data(), static_cast<int>(utf8.size())));
+  if (!parser) return nullptr;
+  bool refused = false;
+  parser->_private = &refused;
+  parser->sax->internalSubset = &RefuseDocumentType;
+  xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const int rc = xmlParseDocument(parser.get());
+  if (refused) {
+    XmlErrorRoute::Report("a document type declaration is refused");
+    return nullptr;
+  }
+  if (rc != 0 || !parser->wellFormed || !parser->myDoc) return nullptr;
+  std::unique_ptr<xmlDoc, DocDeleter> doc(parser->myDoc);
+  parser->myDoc = nullptr;
+  return doc;
+}
 
 // Writes one text either as it is or in hex, as an attribute or as content.
 class Writer {
@@ -267,6 +374,7 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const { return SaveXml(t
 int NDataModelDataSet::SaveDataSetXMLBuf_NoDelete(CString& text) const { return SaveXml(text, false); }
 
 int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
+  XmlErrorRoute route;
   std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
   if (!buffer) return 0;
   std::unique_ptr<xmlTextWriter, WriterDeleter> writer(xmlNewTextWriterMemory(buffer.get(), 0));
@@ -288,8 +396,7 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
   }
   w.End();
   const int fields = GetFieldCount();
-  auto rows = [&](const char* name, const RowList& list) {
-    w.Start(name);
+  auto rows = [&](const RowList& list) {
     for (const NDataModelRecord* r : list) {
       w.Start("r");
       if (r->GetStatus() == NDataRowStatus::New) w.Attr("st", "n");
@@ -297,10 +404,17 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
       for (int f = 0; f < fields; ++f) w.Cell(r->GetCell(f));
       w.End();
     }
-    w.End();
   };
-  rows("rows", primary_);
-  if (withDeleted) rows("deleted", deleted_);
+  // All rows: those a filter hides follow the visible ones.
+  w.Start("rows");
+  rows(primary_);
+  rows(filtered_);
+  w.End();
+  if (withDeleted) {
+    w.Start("deleted");
+    rows(deleted_);
+    w.End();
+  }
   w.End();
   if (xmlTextWriterEndDocument(writer.get()) < 0 || !w.ok()) return 0;
   writer.reset();  // flushes into the buffer
@@ -312,11 +426,9 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
 int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int flag) {
   const std::string utf8 = textcodec::WideToUtf8(text.str());
   if (utf8.empty() || utf8.size() > static_cast<std::size_t>(INT32_MAX)) return 0;
-  std::unique_ptr<xmlDoc, DocDeleter> doc(
-      xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  // A document type could declare entities; ours never has one.
-  if (!doc || doc->intSubset || doc->extSubset) return 0;
+  XmlErrorRoute route;
+  const std::unique_ptr<xmlDoc, DocDeleter> doc = ParseXml(utf8);
+  if (!doc) return 0;
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   std::string format;
   if (!root || std::strcmp(Name(root), "dataset") != 0 || !GetAttr(root, "format", format) || format != "1")

@@ -220,46 +220,127 @@ void BM_InsertNewRows(benchmark::State& state) {
   Report(state, raw, dataset);
 }
 
+// The raw side's update: i1 and s1 of every row by primary key in one
+// transaction.
+void RawUpdate(sqlite3* db, const std::vector<Row>& rows) {
+  Exec(db, "begin");
+  sqlite3_stmt* stmt = nullptr;
+  Check(sqlite3_prepare_v2(db, "update src set i1=?,s1=? where id=?", -1, &stmt, nullptr), db);
+  for (const Row& row : rows) {
+    sqlite3_bind_int64(stmt, 1, row.i1);
+    sqlite3_bind_text(stmt, 2, row.s1.data(), static_cast<int>(row.s1.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(stmt, 3, row.id);
+    Check(sqlite3_step(stmt), db);
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  Exec(db, "commit");
+}
+
+// Runs both sides of one pass, the raw side first on odd passes and second
+// on even ones, so that neither always meets the file as the other left it.
+void BothSides(int pass, const std::function<void()>& raw, const std::function<void()>& dataset) {
+  if (pass % 2) {
+    raw();
+    dataset();
+  } else {
+    dataset();
+    raw();
+  }
+}
+
+std::string ChangedText(const char* prefix, long long value) { return prefix + std::to_string(value); }
+
+// DoSqlUpdate of 100,000 modified rows (two columns each) against the raw
+// update loop; both sides' values and texts are built before the timed part.
 void BM_UpdateModifiedRows(benchmark::State& state) {
   Fixture& fx = Shared();
+  const std::string select = std::string("select ") + kColumns + " from src";
   double raw = 0;
   double dataset = 0;
   int pass = 0;
   for (auto _ : state) {
     ++pass;
-    raw += Millis([&] {
-      Exec(fx.Raw(), "begin");
-      sqlite3_stmt* stmt = nullptr;
-      Check(sqlite3_prepare_v2(fx.Raw(), "update src set i1=?,s1=? where id=?", -1, &stmt, nullptr), fx.Raw());
+    const auto rawSide = [&] {
+      std::vector<Row> rows(kRows);
       for (int n = 1; n <= kRows; ++n) {
-        const std::string text = "raw-" + std::to_string(n + pass);
-        sqlite3_bind_int64(stmt, 1, n + pass);
-        sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(stmt, 3, n);
-        Check(sqlite3_step(stmt), fx.Raw());
-        sqlite3_reset(stmt);
+        Row& row = rows[static_cast<std::size_t>(n - 1)];
+        row.id = n;
+        row.i1 = n + pass;
+        row.s1 = ChangedText("raw-", n + pass);
+      }
+      raw += Millis([&] { RawUpdate(fx.Raw(), rows); });
+    };
+    const auto dataSetSide = [&] {
+      auto set = fx.Schema(L"src");
+      if (!fx.Handle().GetDataSet(CString(select.c_str()), set.get())) std::abort();
+      for (int row = 1; row <= set->GetRowCount(); ++row) {
+        const int id = set->GetAsInteger(0, row);
+        set->SetAsInteger(1, row, id - pass);
+        set->SetAsString(7, row, CString::FromUtf8(ChangedText("set-", id - pass)));
+      }
+      dataset += Millis([&] {
+        if (!set->DoSqlUpdate()) std::abort();
+      });
+    };
+    BothSides(pass, rawSide, dataSetSide);
+  }
+  Report(state, raw, dataset);
+}
+
+// End to end: fill from a select, change two columns of every row, write the
+// changes back; the raw side reads the rows into structs, changes them and
+// runs the update loop. Both build the same texts inside the timed part (the
+// data set's side converts each into its own text type).
+void BM_FillChangeUpdate(benchmark::State& state) {
+  Fixture& fx = Shared();
+  const std::string select = std::string("select ") + kColumns + " from src";
+  double raw = 0;
+  double dataset = 0;
+  int pass = 0;
+  for (auto _ : state) {
+    ++pass;
+    const auto rawSide = [&] {
+      std::vector<Row> rows;
+      rows.reserve(kRows);
+      sqlite3_stmt* stmt = nullptr;
+      Check(sqlite3_prepare_v2(fx.Raw(), select.c_str(), -1, &stmt, nullptr), fx.Raw());
+      auto text = [&](int c) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+      };
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        rows.push_back(Row{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2),
+                           sqlite3_column_int64(stmt, 3), sqlite3_column_double(stmt, 4),
+                           sqlite3_column_double(stmt, 5), sqlite3_column_double(stmt, 6), text(7), text(8), text(9)});
       }
       sqlite3_finalize(stmt);
-      Exec(fx.Raw(), "commit");
-    });
-    auto set = fx.Schema(L"src");
-    if (!fx.Handle().GetDataSet(CString((std::string("select ") + kColumns + " from src").c_str()), set.get()))
-      std::abort();
-    for (int row = 1; row <= set->GetRowCount(); ++row) {
-      const int id = set->GetAsInteger(0, row);
-      set->SetAsInteger(1, row, id - pass);
-      set->SetAsString(7, row, CString::FromUtf8("set-" + std::to_string(id - pass)));
-    }
-    dataset += Millis([&] {
-      if (!set->DoSqlUpdate()) std::abort();
-    });
+      for (Row& row : rows) {
+        row.i1 = row.id + pass;
+        row.s1 = ChangedText("raw-", row.id + pass);
+      }
+      if (rows.size() != static_cast<std::size_t>(kRows)) std::abort();
+      RawUpdate(fx.Raw(), rows);
+    };
+    const auto dataSetSide = [&] {
+      auto set = fx.Schema(L"src");
+      if (!fx.Handle().GetDataSet(CString(select.c_str()), set.get())) std::abort();
+      for (int row = 1; row <= set->GetRowCount(); ++row) {
+        const int id = set->GetAsInteger(0, row);
+        set->SetAsInteger(1, row, id - pass);
+        set->SetAsString(7, row, CString::FromUtf8(ChangedText("set-", id - pass)));
+      }
+      if (set->GetRowCount() != kRows || !set->DoSqlUpdate()) std::abort();
+    };
+    BothSides(pass, [&] { raw += Millis(rawSide); }, [&] { dataset += Millis(dataSetSide); });
   }
   Report(state, raw, dataset);
 }
 
 BENCHMARK(BM_FillFromSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InsertNewRows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_UpdateModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UpdateModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_FillChangeUpdate)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

@@ -6,31 +6,38 @@
 
 #include "CSQLDataSet.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_AxisTable : public CSQLDataSet {
+#define KT_AXIS_COLUMNS(X)                        \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(type, "type", FieldType_Text, 0, 0)           \
+  X(name, "name", FieldType_Text, 0, 0)           \
+  X(axisxml, "axisxml", FieldType_Text, 0, 0)
+
+class KT_EXPORT CProject_AxisTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_AxisTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString type;
-    static const CString name;
-    static const CString axisxml;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"axis"};
+    KT_COLUMNS(KT_AXIS_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_AxisTable : public CKTVQAccessTable {
+#define KT_AXIS_STATEMENTS(X) X(kSelectAll, 0)
+
+class KT_EXPORT CAccessProject_AxisTable : public CKTVQAccessTable {
  public:
   CAccessProject_AxisTable();
   ~CAccessProject_AxisTable() override;
 
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 1 };
+  KT_STATEMENTS(CAccessProject_AxisTable, KT_AXIS_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Every row, attached so that it can be changed and written back.
   CProject_AxisTable* GetDataSet();

@@ -7,31 +7,45 @@
 
 #include "CSQLDataSet.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_ComFolderTable : public CSQLDataSet {
+#define KT_COMFOLDER_COLUMNS(X)                                        \
+  X(comfolderid, "comfolderid", FieldType_Integer, 0, KtColumn_Key)    \
+  X(floorid, "floorid", FieldType_Integer, 0, KtColumn_Key)            \
+  X(allowownercom, "allowownercom", FieldType_Integer, 0, 0)           \
+  X(parentid, "parentid", FieldType_Integer, 0, 0)                     \
+  X(foldername, "foldername", FieldType_Text, 0, 0)                    \
+  X(imageindex, "imageindex", FieldType_Integer, 0, 0)                 \
+  X(selectedindex, "selectedindex", FieldType_Integer, 0, 0)           \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)                       \
+  X(allowadduserfolder, "allowadduserfolder", FieldType_Integer, 0, 0) \
+  X(initcreate, "initcreate", FieldType_Integer, 0, 0)                 \
+  X(volume, "volume", FieldType_Integer, 0, 0)                         \
+  X(showid, "showid", FieldType_Integer, 0, 0)
+
+class KT_EXPORT CProject_ComFolderTable : public CSQLDataSet {
   DECLARE_DYNAMIC(CProject_ComFolderTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString comfolderid;
-    static const CString floorid;
-    static const CString allowownercom;
-    static const CString parentid;
-    static const CString foldername;
-    static const CString imageindex;
-    static const CString selectedindex;
-    static const CString comtype;
-    static const CString allowadduserfolder;
-    static const CString initcreate;
-    static const CString volume;
-    static const CString showid;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"comfolder"};
+    KT_COLUMNS(KT_COMFOLDER_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_ComFolderTable : public CKTVQAccessTable {
+// The last stored row of each folder id is run by GetNotNepeatDataSet but not
+// published.
+#define KT_COMFOLDER_STATEMENTS(X) \
+  X(kLastRowPerFolder, -1)         \
+  X(kDeleteFloor, 1)               \
+  X(kSelectGrouped, 2)             \
+  X(kSelectFolderFloor, 3)         \
+  X(kSelectName, 4)
+
+class KT_EXPORT CAccessProject_ComFolderTable : public CKTVQAccessTable {
  public:
   CAccessProject_ComFolderTable();
   ~CAccessProject_ComFolderTable() override;
@@ -39,8 +53,8 @@ class CAccessProject_ComFolderTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   // 1 delete by floor, 2 select grouped and ordered by folder id, 3 select by
   // folder and floor, 4 select of the name by folder id.
-  static std::wstring GetSQL(int n);
-  enum { kSqlCount = 5 };
+  KT_STATEMENTS(CAccessProject_ComFolderTable, KT_COMFOLDER_STATEMENTS)
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   CProject_ComFolderTable* GetDataSet();
   CProject_ComFolderTable* GetFloorID_DataSet(int floorId);
@@ -66,7 +80,8 @@ class CAccessProject_ComFolderTable : public CKTVQAccessTable {
   int GetMaxComFolderID(int& maxId);
 
   // Stores a new folder on the floor and answers its id, which is above 100
-  // and new on every floor; -1 when nothing was stored.
+  // and new on every floor; -1 when nothing was stored. The id is read in the
+  // transaction of the insert.
   int InsertOneRow(int floorId, int allowOwnerCom, int parentId, const CString& folderName, int imageIndex,
                    int selectedIndex, int comType, int allowAddUserFolder, int initCreate, int volume);
 };

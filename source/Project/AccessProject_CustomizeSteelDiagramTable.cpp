@@ -13,30 +13,6 @@
 
 IMPLEMENT_DYNCREATE(CProject_CustomizeSteelDiagramTable, CSQLDataSet)
 
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::table_name = L"customizesteeldiagram";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::log_id = L"log_id";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::id = L"id";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::steeldata = L"steeldata";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::formula = L"formula";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::formulaparms = L"formulaparms";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::height = L"height";
-const CString CProject_CustomizeSteelDiagramTable::CFieldInfo::msg = L"msg";
-
-int CProject_CustomizeSteelDiagramTable::InitFieldStr() {
-  AddField(CFieldInfo::log_id, FieldType_Integer, 0);
-  AddField(CFieldInfo::id, FieldType_Text, 0);
-  AddField(CFieldInfo::steeldata, FieldType_Text, 0);
-  AddField(CFieldInfo::formula, FieldType_Text, 0);
-  AddField(CFieldInfo::formulaparms, FieldType_Text, 0);
-  AddField(CFieldInfo::height, FieldType_Integer, 0);
-  AddField(CFieldInfo::msg, FieldType_Text, 0);
-  SetUpdateAsBlobFiled(CFieldInfo::steeldata, 1);
-  SetUpdateAsBlobFiled(CFieldInfo::formulaparms, 1);
-  SetFieldPK(GetColNum(CFieldInfo::id), 1);
-  SetTableName(CFieldInfo::table_name);
-  return GetFieldCount();
-}
-
 // ---- CAccessProject_CustomizeSteelDiagramTable
 
 namespace {
@@ -46,22 +22,6 @@ using Access = CAccessProject_CustomizeSteelDiagramTable;
 
 // Height of the diagrams that InsertRows adds.
 constexpr int kInsertedHeight = 60;
-
-const std::wstring& SteelSql(int n) { return CachedSql<Access, Access::kSqlCount>(n); }
-
-const CString& DeleteByIdSql() {
-  static const CString sql =
-      CString(SQLConst::Delete) + SQLConst::From + SteelField::table_name + SQLConst::Where + SteelField::id + L"=?";
-  return sql;
-}
-
-// The greatest number behind the "Z" of the ids (0 for none). Compared as
-// numbers, so Z10000 counts above Z9999; a text without digits counts 0.
-const CString& MaxNumberSql() {
-  static const CString sql = CString(SQLConst::Select) + L"max(cast(substr(" + SteelField::id + L", 2) as integer))" +
-                             SQLConst::From + SteelField::table_name;
-  return sql;
-}
 
 CString SteelId(int number) {
   CString id;
@@ -90,10 +50,6 @@ void EmptyFile(CMemFile& file) {
 }
 }  // namespace
 
-const std::wstring& Access::SQLInfo::m_strInsertRow() { return SteelSql(m_iInsertRow); }
-const std::wstring& Access::SQLInfo::m_strGetTableCtrl_SteelId() { return SteelSql(m_iGetTableCtrl_SteelId); }
-const std::wstring& Access::SQLInfo::m_strGetTableCtrl_LogId() { return SteelSql(m_iGetTableCtrl_LogId); }
-
 Access::CAccessProject_CustomizeSteelDiagramTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);
   TryUpdateTableField();
@@ -102,31 +58,44 @@ Access::CAccessProject_CustomizeSteelDiagramTable() {
 
 Access::~CAccessProject_CustomizeSteelDiagramTable() = default;
 
-std::wstring Access::GetSQL(int n) {
-  std::wstring sql;
+namespace {
+// The select of all fields where the column equals a parameter.
+std::wstring SelectWhereEquals(const CString& column) {
   Schema schema;
   schema.InitFieldStr();
   CString where;
-  switch (n) {
-    case SQLInfo::m_iInsertRow:
-      sql = (CString(SQLConst::Insert) + SteelField::table_name + L" ( " + SteelField::log_id + SQLConst::Comma +
-             SteelField::id + L" ) values ( ? , ?) ;")
-                .str();
-      break;
-    case SQLInfo::m_iGetTableCtrl_SteelId:
-      where.Format(L"%s=?", SteelField::id);
-      schema.SetWhere(where);
-      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-      break;
-    case SQLInfo::m_iGetTableCtrl_LogId:
-      where.Format(L"%s=?", SteelField::log_id);
-      schema.SetWhere(where);
-      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-      break;
-    default:
-      break;
-  }
+  where.Format(L"%s=?", column);
+  schema.SetWhere(where);
+  std::wstring sql;
+  CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
   return sql;
+}
+}  // namespace
+
+std::wstring Access::BuildSql(int n) {
+  switch (n) {
+    case kMaxNumber:
+      // The greatest number behind the "Z" of the ids (0 for none). Compared
+      // as numbers, so Z10000 counts above Z9999; a text without digits
+      // counts 0.
+      return (CString(SQLConst::Select) + L"max(cast(substr(" + SteelField::id + L", 2) as integer))" +
+              SQLConst::From + SteelField::table_name)
+          .str();
+    case kDeleteById:
+      return (CString(SQLConst::Delete) + SQLConst::From + SteelField::table_name + SQLConst::Where + SteelField::id +
+              L"=?")
+          .str();
+    case kInsertRow:
+      return (CString(SQLConst::Insert) + SteelField::table_name + L" ( " + SteelField::log_id + SQLConst::Comma +
+              SteelField::id + L" ) values ( ? , ?) ;")
+          .str();
+    case kSelectBySteelId:
+      return SelectWhereEquals(SteelField::id);
+    case kSelectByLogId:
+      return SelectWhereEquals(SteelField::log_id);
+    default:
+      return std::wstring();
+  }
 }
 
 Schema* Access::GetDataSet() { return GetDataSetBySelect<Schema>(); }
@@ -143,7 +112,7 @@ Schema* Access::GetDataSet(const CString& id) {
 }
 
 int Access::GetTableCtrl_SteelId(const CString& id, CKTSQLTableCtrl*& tableCtrl) {
-  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_SteelId));
+  auto cursor = OpenCursor(Sql(kSelectBySteelId));
   if (!cursor) return 0;
   cursor->BindAsString(1, id);
   tableCtrl = cursor.release();
@@ -222,14 +191,14 @@ int Access::SetSteelHeight(const CString& id, int height) {
 }
 
 int Access::DeleteSteelById(const CString& id) {
-  auto cursor = OpenCursor(DeleteByIdSql());
+  auto cursor = OpenCursor(Sql(kDeleteById));
   if (!cursor) return 0;
   cursor->BindAsString(1, id);
   return cursor->Update();
 }
 
 int Access::GetSteelIdByLogId(int logId, CString& id) {
-  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_LogId));
+  auto cursor = OpenCursor(Sql(kSelectByLogId));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, logId);
   if (cursor->TableNextRow()) cursor->GetAsString(SteelField::id, id);
@@ -238,7 +207,7 @@ int Access::GetSteelIdByLogId(int logId, CString& id) {
 
 CString Access::GetFormulaParamsByLogId(int logId) {
   CString names;
-  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iGetTableCtrl_LogId));
+  auto cursor = OpenCursor(Sql(kSelectByLogId));
   if (!cursor) return names;
   cursor->BindAsInterger(1, logId);
   if (!cursor->TableNextRow()) return names;
@@ -259,7 +228,7 @@ bool Access::NextIds(int& number, int& logId) {
   if (!m_pConnect) return false;
   int maxLogId = 0;
   if (!m_pConnect->GetTable_ColMaxValue(SteelField::log_id, SteelField::table_name, maxLogId)) return false;
-  auto cursor = OpenCursor(MaxNumberSql());
+  auto cursor = OpenCursor(Sql(kMaxNumber));
   int maxNumber = 0;
   if (!cursor || !cursor->TableNextRow() || !cursor->GetAsInterger(0, maxNumber)) return false;
   number = maxNumber + 1;
@@ -268,15 +237,22 @@ bool Access::NextIds(int& number, int& logId) {
 }
 
 CString Access::InsertRow() {
-  int number = 0;
-  int logId = 0;
-  if (!NextIds(number, logId)) return CString();
-  auto cursor = OpenCursor(SteelSql(SQLInfo::m_iInsertRow));
-  if (!cursor) return CString();
-  const CString id = SteelId(number);
-  cursor->BindAsInterger(1, logId);
-  cursor->BindAsString(2, id);
-  return cursor->Update() ? id : CString();
+  CString id;
+  // The ids are read in the transaction of the insert that uses them.
+  const int stored = InTransaction([&] {
+    int number = 0;
+    int logId = 0;
+    if (!NextIds(number, logId)) return 0;
+    auto cursor = OpenCursor(Sql(kInsertRow));
+    if (!cursor) return 0;
+    const CString newId = SteelId(number);
+    cursor->BindAsInterger(1, logId);
+    cursor->BindAsString(2, newId);
+    if (!cursor->Update()) return 0;
+    id = newId;
+    return 1;
+  });
+  return stored ? id : CString();
 }
 
 bool Access::InsertRows(CArray<CMemFile*>& steelData, CStringArray& formulas, CArray<NDataModelDataSet*>& params,
@@ -290,31 +266,35 @@ bool Access::InsertRows(CArray<CMemFile*>& steelData, CStringArray& formulas, CA
     if (!steelData[i] || !CopyBytes(*steelData[i], drawings[static_cast<std::size_t>(i)])) return false;
   }
 
-  std::unique_ptr<Schema> set(EmptyDataSet<Schema>(true, true));
-  int number = 0;
-  int logId = 0;
-  if (!set || !NextIds(number, logId)) return false;
-
   CStringArray ids;
-  for (INT_PTR i = 0; i < count; ++i) {
-    const int row = set->InsertRow(0);
-    const CString id = SteelId(number + static_cast<int>(i));
-    set->SetAsInteger(SteelField::log_id, row, logId + static_cast<int>(i));
-    set->SetAsString(SteelField::id, row, id);
-    ids.Add(id);
-    const std::vector<BYTE>& drawing = drawings[static_cast<std::size_t>(i)];
-    set->SetBlob(SteelField::steeldata, row, drawing.empty() ? nullptr : drawing.data(),
-                 static_cast<long>(drawing.size()));
-    set->SetAsString(SteelField::formula, row, formulas[i]);
-    // A set of another class is reported and stored as no parameters.
-    BYTE* packed = nullptr;
-    long packedLength = 0;
-    if (CKT_StorageDataSet* storage = KT_STORAGE_DATASET_CAST(params[i])) storage->DataSet2Buffer(packed, packedLength);
-    const std::unique_ptr<BYTE[]> ownedPacked(packed);
-    set->SetBlob(SteelField::formulaparms, row, packed, packedLength);
-    set->SetAsInteger(SteelField::height, row, kInsertedHeight);
-  }
-  if (!set->DoSqlUpdate()) return false;
+  // The ids are read in the transaction of the inserts that use them.
+  const int stored = InTransaction([&] {
+    std::unique_ptr<Schema> set(EmptyDataSet<Schema>(true, true));
+    int number = 0;
+    int logId = 0;
+    if (!set || !NextIds(number, logId)) return 0;
+    for (INT_PTR i = 0; i < count; ++i) {
+      const int row = set->InsertRow(0);
+      const CString id = SteelId(number + static_cast<int>(i));
+      set->SetAsInteger(SteelField::log_id, row, logId + static_cast<int>(i));
+      set->SetAsString(SteelField::id, row, id);
+      ids.Add(id);
+      const std::vector<BYTE>& drawing = drawings[static_cast<std::size_t>(i)];
+      set->SetBlob(SteelField::steeldata, row, drawing.empty() ? nullptr : drawing.data(),
+                   static_cast<long>(drawing.size()));
+      set->SetAsString(SteelField::formula, row, formulas[i]);
+      // A set of another class is reported and stored as no parameters.
+      BYTE* packed = nullptr;
+      long packedLength = 0;
+      if (CKT_StorageDataSet* storage = KT_STORAGE_DATASET_CAST(params[i]))
+        storage->DataSet2Buffer(packed, packedLength);
+      const std::unique_ptr<BYTE[]> ownedPacked(packed);
+      set->SetBlob(SteelField::formulaparms, row, packed, packedLength);
+      set->SetAsInteger(SteelField::height, row, kInsertedHeight);
+    }
+    return set->DoSqlUpdate() ? 1 : 0;
+  });
+  if (!stored) return false;
 
   for (INT_PTR i = 0; i < count; ++i) EmptyFile(*steelData[i]);
   newIds.Copy(ids);

@@ -12,20 +12,25 @@
 #include "CSQLDataSet.h"
 #include "Collections.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_CustomizeSteelDiagramTable : public CSQLDataSet {
+#define KT_CUSTOMIZESTEEL_COLUMNS(X)                                \
+  X(log_id, "log_id", FieldType_Integer, 0, 0)                      \
+  X(id, "id", FieldType_Text, 0, KtColumn_Key)                      \
+  X(steeldata, "steeldata", FieldType_Text, 0, KtColumn_Blob)       \
+  X(formula, "formula", FieldType_Text, 0, 0)                       \
+  X(formulaparms, "formulaparms", FieldType_Text, 0, KtColumn_Blob) \
+  X(height, "height", FieldType_Integer, 0, 0)                      \
+  X(msg, "msg", FieldType_Text, 0, 0)
+
+class KT_EXPORT CProject_CustomizeSteelDiagramTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_CustomizeSteelDiagramTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString log_id;
-    static const CString id;
-    static const CString steeldata;
-    static const CString formula;
-    static const CString formulaparms;
-    static const CString height;
-    static const CString msg;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"customizesteeldiagram"};
+    KT_COLUMNS(KT_CUSTOMIZESTEEL_COLUMNS, _Idx)
     // Logical ids of customised diagrams are above this.
     static const int iLogIdBase = 100000;
   };
@@ -33,27 +38,37 @@ class CProject_CustomizeSteelDiagramTable : public CSQLDataSet {
   // 1 for the logical id of a customised diagram, else 0.
   static int IsCustomizeId(int logId) { return logId > CFieldInfo::iLogIdBase ? 1 : 0; }
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTable {
+// The delete by id and the greatest number behind the "Z" of the ids are run
+// but not published.
+#define KT_CUSTOMIZESTEEL_STATEMENTS(X) \
+  X(kMaxNumber, -2)                     \
+  X(kDeleteById, -1)                    \
+  X(kInsertRow, 1)                      \
+  X(kSelectBySteelId, 2)                \
+  X(kSelectByLogId, 3)
+
+class KT_EXPORT CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTable {
  public:
-  struct SQLInfo {
-    static const int m_iInsertRow = 1;
-    static const int m_iGetTableCtrl_SteelId = 2;
-    static const int m_iGetTableCtrl_LogId = 3;
-    // The cached texts of the statements above.
-    static const std::wstring& m_strInsertRow();
-    static const std::wstring& m_strGetTableCtrl_SteelId();
-    static const std::wstring& m_strGetTableCtrl_LogId();
+  KT_STATEMENTS(CAccessProject_CustomizeSteelDiagramTable, KT_CUSTOMIZESTEEL_STATEMENTS)
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
+
+  // The published statements, each number beside its cached text.
+  struct KT_EXPORT SQLInfo {
+    static constexpr int m_iInsertRow = kInsertRow;
+    static constexpr int m_iGetTableCtrl_SteelId = kSelectBySteelId;
+    static constexpr int m_iGetTableCtrl_LogId = kSelectByLogId;
+    static const std::wstring& m_strInsertRow() { return Sql(kInsertRow); }
+    static const std::wstring& m_strGetTableCtrl_SteelId() { return Sql(kSelectBySteelId); }
+    static const std::wstring& m_strGetTableCtrl_LogId() { return Sql(kSelectByLogId); }
   };
 
   CAccessProject_CustomizeSteelDiagramTable();
   ~CAccessProject_CustomizeSteelDiagramTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  static std::wstring GetSQL(int n);
-  enum { kSqlCount = 4 };
 
   CProject_CustomizeSteelDiagramTable* GetDataSet();
   // The row of the diagram id, in an attached set (empty when there is none).
@@ -83,12 +98,13 @@ class CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTable {
   CString GetFormulaParamsByLogId(int logId);
 
   // Adds an empty diagram and answers its id; empty text when nothing was
-  // stored.
+  // stored. The new ids are read in the transaction of the insert.
   CString InsertRow();
   // Adds one diagram per memory file, with the formula and parameter set of
   // the same index, and lists the new ids. The three arrays must be of one
   // length. On success the memory files are left empty; on failure nothing is
-  // stored, the files stay as they were and the id list is empty.
+  // stored, the files stay as they were and the id list is empty. The new ids
+  // are read in the transaction of the inserts.
   bool InsertRows(CArray<CMemFile*>& steelData, CStringArray& formulas, CArray<NDataModelDataSet*>& params,
                   CStringArray& newIds);
 

@@ -8,33 +8,42 @@
 #include "CSQLDataSet.h"
 #include "Collections.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_DrawIndexTable : public CSQLDataSet {
+#define KT_DRAWINDEX_COLUMNS(X)                      \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)    \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)     \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)     \
+  X(name, "name", FieldType_Text, 0, 0)              \
+  X(showindex, "showindex", FieldType_Integer, 0, 0)
+
+class KT_EXPORT CProject_DrawIndexTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_DrawIndexTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString floorid;
-    static const CString comtype;
-    static const CString name;
-    static const CString showindex;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"drawindex"};
+    KT_COLUMNS(KT_DRAWINDEX_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
+#define KT_DRAWINDEX_STATEMENTS(X) \
+  X(kSelectAll, 0)                 \
+  X(kSelectFloorComTypes, 1)
+
 // No empty-set getter and no save: callers write their own set of this schema.
-class CAccessProject_DrawIndexTable : public CKTVQAccessTable {
+class KT_EXPORT CAccessProject_DrawIndexTable : public CKTVQAccessTable {
  public:
   CAccessProject_DrawIndexTable();
   ~CAccessProject_DrawIndexTable() override;
 
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields, 1 select of the component types of a floor.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 2 };
+  KT_STATEMENTS(CAccessProject_DrawIndexTable, KT_DRAWINDEX_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Every row, attached so that it can be changed and written back.
   CProject_DrawIndexTable* GetDataSet();

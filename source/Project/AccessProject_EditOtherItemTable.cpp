@@ -10,72 +10,11 @@
 
 IMPLEMENT_DYNCREATE(CProject_EditOtherItemTable, CSQLDataSet)
 
-const CString CProject_EditOtherItemTable::CFieldInfo::table_name = L"editotheritem";
-const CString CProject_EditOtherItemTable::CFieldInfo::id = L"id";
-const CString CProject_EditOtherItemTable::CFieldInfo::indexs = L"indexs";
-const CString CProject_EditOtherItemTable::CFieldInfo::floorid = L"floorid";
-const CString CProject_EditOtherItemTable::CFieldInfo::floorshowid = L"floorshowid";
-const CString CProject_EditOtherItemTable::CFieldInfo::calitemid = L"calitemid";
-const CString CProject_EditOtherItemTable::CFieldInfo::calitemname = L"calitemname";
-const CString CProject_EditOtherItemTable::CFieldInfo::calitemnamelistdata = L"calitemnamelistdata";
-const CString CProject_EditOtherItemTable::CFieldInfo::rationrow = L"rationrow";
-const CString CProject_EditOtherItemTable::CFieldInfo::decode = L"decode";
-const CString CProject_EditOtherItemTable::CFieldInfo::dename = L"dename";
-const CString CProject_EditOtherItemTable::CFieldInfo::unit = L"unit";
-const CString CProject_EditOtherItemTable::CFieldInfo::unitlistdata = L"unitlistdata";
-const CString CProject_EditOtherItemTable::CFieldInfo::quantity = L"quantity";
-const CString CProject_EditOtherItemTable::CFieldInfo::transformula = L"transformula";
-const CString CProject_EditOtherItemTable::CFieldInfo::positions = L"positions";
-const CString CProject_EditOtherItemTable::CFieldInfo::qdid = L"qdid";
-const CString CProject_EditOtherItemTable::CFieldInfo::qdname = L"qdname";
-const CString CProject_EditOtherItemTable::CFieldInfo::qdcode = L"qdcode";
-const CString CProject_EditOtherItemTable::CFieldInfo::qdunit = L"qdunit";
-const CString CProject_EditOtherItemTable::CFieldInfo::qdunitlistdata = L"qdunitlistdata";
-const CString CProject_EditOtherItemTable::CFieldInfo::mainmode = L"mainmode";
-const CString CProject_EditOtherItemTable::CFieldInfo::mainmodelistdata = L"mainmodelistdata";
-const CString CProject_EditOtherItemTable::CFieldInfo::itemcharacter = L"itemcharacter";
-const CString CProject_EditOtherItemTable::CFieldInfo::variable = L"variable";
-
-int CProject_EditOtherItemTable::InitFieldStr() {
-  AddField(CFieldInfo::id, FieldType_Integer, 0);
-  AddField(CFieldInfo::indexs, FieldType_Integer, 0);
-  AddField(CFieldInfo::floorid, FieldType_Integer, 0);
-  AddField(CFieldInfo::floorshowid, FieldType_Integer, 0);
-  AddField(CFieldInfo::calitemid, FieldType_Text, 0);
-  AddField(CFieldInfo::calitemname, FieldType_Text, 0);
-  AddField(CFieldInfo::calitemnamelistdata, FieldType_Text, 0);
-  AddField(CFieldInfo::rationrow, FieldType_Integer, 0);
-  AddField(CFieldInfo::decode, FieldType_Text, 0);
-  AddField(CFieldInfo::dename, FieldType_Text, 0);
-  AddField(CFieldInfo::unit, FieldType_Text, 0);
-  AddField(CFieldInfo::unitlistdata, FieldType_Text, 0);
-  AddField(CFieldInfo::quantity, FieldType_Text, 0);
-  AddField(CFieldInfo::transformula, FieldType_Text, 0);
-  AddField(CFieldInfo::positions, FieldType_Text, 0);
-  AddField(CFieldInfo::qdid, FieldType_Text, 0);
-  AddField(CFieldInfo::qdname, FieldType_Text, 0);
-  AddField(CFieldInfo::qdcode, FieldType_Text, 0);
-  AddField(CFieldInfo::qdunit, FieldType_Text, 0);
-  AddField(CFieldInfo::qdunitlistdata, FieldType_Text, 0);
-  AddField(CFieldInfo::mainmode, FieldType_Text, 0);
-  AddField(CFieldInfo::mainmodelistdata, FieldType_Text, 0);
-  AddField(CFieldInfo::itemcharacter, FieldType_Text, 0);
-  AddField(CFieldInfo::variable, FieldType_Text, 0);
-  SetUpdateAsBlobFiled(CFieldInfo::itemcharacter, 1);
-  SetFieldPK(GetColNum(CFieldInfo::id), 1);
-  SetTableName(CFieldInfo::table_name);
-  return GetFieldCount();
-}
-
 // ---- CAccessProject_EditOtherItemTable
 
 namespace {
 
 using ItemField = CProject_EditOtherItemTable::CFieldInfo;
-
-const std::wstring& ItemSql(int n) {
-  return CachedSql<CAccessProject_EditOtherItemTable, CAccessProject_EditOtherItemTable::kSqlCount>(n);
-}
 
 // The elements of the text that stands between the parentheses of an SQL
 // in-list. A quoted element ends at its closing quote, so commas and quotes
@@ -136,13 +75,19 @@ CAccessProject_EditOtherItemTable::CAccessProject_EditOtherItemTable() {
 
 CAccessProject_EditOtherItemTable::~CAccessProject_EditOtherItemTable() = default;
 
-std::wstring CAccessProject_EditOtherItemTable::GetSql(int n) {
+std::wstring CAccessProject_EditOtherItemTable::BuildSql(int n) {
   CString where;
   switch (n) {
-    case 1:
+    case kDeleteFloor:
+      return (CString(SQLConst::Delete) + SQLConst::From + ItemField::table_name + SQLConst::Where +
+              ItemField::floorid + L"=?")
+          .str();
+    case kDeleteAll:
+      return (CString(SQLConst::Delete) + SQLConst::From + ItemField::table_name).str();
+    case kSelectFloorNames:
       where = ItemField::floorid + L"=?" + SQLConst::And + ItemField::calitemname + SQLConst::In;
       break;
-    case 2:
+    case kSelectMainMode:
       where = ItemField::mainmode + L"=" + SQLConst::IntFormat;
       break;
     default:
@@ -175,12 +120,11 @@ int CAccessProject_EditOtherItemTable::GetMaxID(int& maxId) {
 
 int CAccessProject_EditOtherItemTable::DeleteAllRow() {
   if (!m_pConnect) return 0;
-  return m_pConnect->ExecuteSQL(CString(SQLConst::Delete) + SQLConst::From + ItemField::table_name) ? 1 : 0;
+  return m_pConnect->ExecuteSQL(CString(Sql(kDeleteAll))) ? 1 : 0;
 }
 
 int CAccessProject_EditOtherItemTable::DeleteFloor(int floorId) {
-  auto cursor = OpenCursor(CString(SQLConst::Delete) + SQLConst::From + ItemField::table_name + SQLConst::Where +
-                           ItemField::floorid + L"=?");
+  auto cursor = OpenCursor(Sql(kDeleteFloor));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, floorId);
   return cursor->Update() ? 1 : 0;
@@ -189,7 +133,7 @@ int CAccessProject_EditOtherItemTable::DeleteFloor(int floorId) {
 int CAccessProject_EditOtherItemTable::GetTableCtrl(int floorId, const CString& itemNames,
                                                     CKTSQLTableCtrl*& tableCtrl) {
   const std::vector<CString> names = SplitInList(itemNames);
-  auto cursor = OpenCursor(CString(ItemSql(1)) + Placeholders(names.size()));
+  auto cursor = OpenCursor(CString(Sql(kSelectFloorNames)) + Placeholders(names.size()));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, floorId);
   int position = 2;
@@ -200,7 +144,7 @@ int CAccessProject_EditOtherItemTable::GetTableCtrl(int floorId, const CString& 
 
 int CAccessProject_EditOtherItemTable::GetTableCtrl(const CString& floorIds, CKTSQLTableCtrl*& tableCtrl, int mode) {
   CString sql;
-  ktcommon::format(sql, ItemSql(2), mode == 0 ? 0 : 1);
+  ktcommon::format(sql, Sql(kSelectMainMode), mode == 0 ? 0 : 1);
   std::vector<CString> floors;
   if (!floorIds.IsEmpty()) {
     floors = SplitInList(floorIds);

@@ -10,43 +10,57 @@
 #include "CString.h"
 #include "KTSQLTableCtrl.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_EditOtherItemTable : public CSQLDataSet {
+// itemcharacter holds the host's bytes.
+#define KT_EDITOTHERITEM_COLUMNS(X)                                   \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                     \
+  X(indexs, "indexs", FieldType_Integer, 0, 0)                        \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)                      \
+  X(floorshowid, "floorshowid", FieldType_Integer, 0, 0)              \
+  X(calitemid, "calitemid", FieldType_Text, 0, 0)                     \
+  X(calitemname, "calitemname", FieldType_Text, 0, 0)                 \
+  X(calitemnamelistdata, "calitemnamelistdata", FieldType_Text, 0, 0) \
+  X(rationrow, "rationrow", FieldType_Integer, 0, 0)                  \
+  X(decode, "decode", FieldType_Text, 0, 0)                           \
+  X(dename, "dename", FieldType_Text, 0, 0)                           \
+  X(unit, "unit", FieldType_Text, 0, 0)                               \
+  X(unitlistdata, "unitlistdata", FieldType_Text, 0, 0)               \
+  X(quantity, "quantity", FieldType_Text, 0, 0)                       \
+  X(transformula, "transformula", FieldType_Text, 0, 0)               \
+  X(positions, "positions", FieldType_Text, 0, 0)                     \
+  X(qdid, "qdid", FieldType_Text, 0, 0)                               \
+  X(qdname, "qdname", FieldType_Text, 0, 0)                           \
+  X(qdcode, "qdcode", FieldType_Text, 0, 0)                           \
+  X(qdunit, "qdunit", FieldType_Text, 0, 0)                           \
+  X(qdunitlistdata, "qdunitlistdata", FieldType_Text, 0, 0)           \
+  X(mainmode, "mainmode", FieldType_Text, 0, 0)                       \
+  X(mainmodelistdata, "mainmodelistdata", FieldType_Text, 0, 0)       \
+  X(itemcharacter, "itemcharacter", FieldType_Text, 0, KtColumn_Blob) \
+  X(variable, "variable", FieldType_Text, 0, 0)
+
+class KT_EXPORT CProject_EditOtherItemTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_EditOtherItemTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString indexs;
-    static const CString floorid;
-    static const CString floorshowid;
-    static const CString calitemid;
-    static const CString calitemname;
-    static const CString calitemnamelistdata;
-    static const CString rationrow;
-    static const CString decode;
-    static const CString dename;
-    static const CString unit;
-    static const CString unitlistdata;
-    static const CString quantity;
-    static const CString transformula;
-    static const CString positions;
-    static const CString qdid;
-    static const CString qdname;
-    static const CString qdcode;
-    static const CString qdunit;
-    static const CString qdunitlistdata;
-    static const CString mainmode;
-    static const CString mainmodelistdata;
-    static const CString itemcharacter;  // the host's bytes
-    static const CString variable;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"editotheritem"};
+    KT_COLUMNS(KT_EDITOTHERITEM_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_EditOtherItemTable : public CKTVQAccessTable {
+// The two deletions are run but not published. 1 and 2 end where their call
+// adds its in-list.
+#define KT_EDITOTHERITEM_STATEMENTS(X) \
+  X(kDeleteFloor, -2)                  \
+  X(kDeleteAll, -1)                    \
+  X(kSelectFloorNames, 1)              \
+  X(kSelectMainMode, 2)
+
+class KT_EXPORT CAccessProject_EditOtherItemTable : public CKTVQAccessTable {
  public:
   CAccessProject_EditOtherItemTable();
   ~CAccessProject_EditOtherItemTable() override;
@@ -54,8 +68,8 @@ class CAccessProject_EditOtherItemTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   // 1 the rows of a floor with one of a list of item names, 2 the rows of a
   // main mode ("%d"); each ends where its call adds its in-list.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 3 };
+  KT_STATEMENTS(CAccessProject_EditOtherItemTable, KT_EDITOTHERITEM_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   CSQLDataSet* GetDataSet();
   CSQLDataSet* GetEmptyDataSet();

@@ -9,41 +9,55 @@
 #include "CSQLDataSet.h"
 #include "Collections.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_OwnGangjinVectorTable : public CSQLDataSet {
+// The member gangjinvectorgraph names the column "ganjinvectorgraph".
+#define KT_OWNGANGJINVECTOR_COLUMNS(X)                                         \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                              \
+  X(gangjinvectorgraph, "ganjinvectorgraph", FieldType_Text, 0, KtColumn_Blob)
+
+class KT_EXPORT CProject_OwnGangjinVectorTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_OwnGangjinVectorTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    // The column itself is spelled "ganjinvectorgraph".
-    static const CString gangjinvectorgraph;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"ownganjinvector"};
+    KT_COLUMNS(KT_OWNGANGJINVECTOR_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_OwnGangjinVectorTable : public CKTVQAccessTable {
+// The delete of an id list ("%s") is run but not published.
+#define KT_OWNGANGJINVECTOR_STATEMENTS(X) \
+  X(kDeleteIds, -1)                       \
+  X(kSelect, 1)                           \
+  X(kUpdate, 2)                           \
+  X(kInsert, 3)                           \
+  X(kDelete, 4)
+
+class KT_EXPORT CAccessProject_OwnGangjinVectorTable : public CKTVQAccessTable {
  public:
-  struct SQLInfo {
-    static const int m_iSelectOwnGangJin_Sql = 1;
-    static const int m_iUpdateOwnGangJin_Sql = 2;
-    static const int m_iInsertOwnGangJin_Sql = 3;
-    static const int m_iDeleteOwnGangJin_Sql = 4;
-    // The cached texts of the statements above.
-    static const std::wstring& m_strSelectOwnGangJin_Sql();
-    static const std::wstring& m_strUpdateOwnGangJin_Sql();
-    static const std::wstring& m_strInsertOwnGangJin_Sql();
-    static const std::wstring& m_strDeleteOwnGangJin_Sql();
+  KT_STATEMENTS(CAccessProject_OwnGangjinVectorTable, KT_OWNGANGJINVECTOR_STATEMENTS)
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
+
+  // The published statements, each number beside its cached text.
+  struct KT_EXPORT SQLInfo {
+    static constexpr int m_iSelectOwnGangJin_Sql = kSelect;
+    static constexpr int m_iUpdateOwnGangJin_Sql = kUpdate;
+    static constexpr int m_iInsertOwnGangJin_Sql = kInsert;
+    static constexpr int m_iDeleteOwnGangJin_Sql = kDelete;
+    static const std::wstring& m_strSelectOwnGangJin_Sql() { return Sql(kSelect); }
+    static const std::wstring& m_strUpdateOwnGangJin_Sql() { return Sql(kUpdate); }
+    static const std::wstring& m_strInsertOwnGangJin_Sql() { return Sql(kInsert); }
+    static const std::wstring& m_strDeleteOwnGangJin_Sql() { return Sql(kDelete); }
   };
 
   CAccessProject_OwnGangjinVectorTable();
   ~CAccessProject_OwnGangjinVectorTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  static std::wstring GetSQL(int n);
-  enum { kSqlCount = 5 };
 
   // With a row: 1 and a new[] copy of the bytes the caller frees with
   // delete[] (null and 0 for no bytes). Without one: 0, outputs untouched.

@@ -8,18 +8,6 @@
 
 IMPLEMENT_DYNCREATE(CProject_ProjectCodeTable, CSQLDataSet)
 
-const CString CProject_ProjectCodeTable::CFieldInfo::table_name = L"projectcode";
-const CString CProject_ProjectCodeTable::CFieldInfo::parmname = L"parmname";
-const CString CProject_ProjectCodeTable::CFieldInfo::parmvalue = L"parmvalue";
-
-int CProject_ProjectCodeTable::InitFieldStr() {
-  AddField(CFieldInfo::parmname, FieldType_Text, 0);
-  AddField(CFieldInfo::parmvalue, FieldType_Text, 0);
-  SetFieldPK(GetColNum(CFieldInfo::parmname), 1);
-  SetTableName(CFieldInfo::table_name);
-  return GetFieldCount();
-}
-
 // ---- CAccessProject_ProjectCodeTable
 
 namespace {
@@ -28,14 +16,6 @@ const wchar_t kVersion[] = L"Version";
 
 }  // namespace
 
-const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strSelectProjectVer_Sql() {
-  return CachedSql<CAccessProject_ProjectCodeTable, 3>(m_iSelectProjectVer_Sql);
-}
-
-const std::wstring& CAccessProject_ProjectCodeTable::SQLInfo::m_strUpdateProjectVer_Sql() {
-  return CachedSql<CAccessProject_ProjectCodeTable, 3>(m_iUpdateProjectVer_Sql);
-}
-
 CAccessProject_ProjectCodeTable::CAccessProject_ProjectCodeTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);
   TryUpdateTableField();
@@ -43,13 +23,13 @@ CAccessProject_ProjectCodeTable::CAccessProject_ProjectCodeTable() {
 
 CAccessProject_ProjectCodeTable::~CAccessProject_ProjectCodeTable() = default;
 
-std::wstring CAccessProject_ProjectCodeTable::GetSQL(const int& n) {
+std::wstring CAccessProject_ProjectCodeTable::BuildSql(int n) {
   switch (n) {
-    case 1:
+    case kSelectValue:
       return (CString(SQLConst::Select) + CodeField::parmvalue + SQLConst::From + CodeField::table_name +
               SQLConst::Where + CodeField::parmname + L"=?")
           .str();
-    case 2:
+    case kUpdateValue:
       return (CString(SQLConst::Update) + CodeField::table_name + SQLConst::Set + CodeField::parmvalue + L"=?" +
               SQLConst::Where + CodeField::parmname + L"=?")
           .str();
@@ -59,7 +39,7 @@ std::wstring CAccessProject_ProjectCodeTable::GetSQL(const int& n) {
 }
 
 int CAccessProject_ProjectCodeTable::GetProjectVersion(int& version) {
-  auto cursor = OpenCursor(SQLInfo::m_strSelectProjectVer_Sql());
+  auto cursor = OpenCursor(Sql(kSelectValue));
   if (!cursor) return 0;
   cursor->BindAsString(1, kVersion);
   if (!cursor->TableNextRow()) return 0;
@@ -68,7 +48,7 @@ int CAccessProject_ProjectCodeTable::GetProjectVersion(int& version) {
 }
 
 int CAccessProject_ProjectCodeTable::SetProjectVersion(int version) {
-  auto cursor = OpenCursor(SQLInfo::m_strUpdateProjectVer_Sql());
+  auto cursor = OpenCursor(Sql(kUpdateValue));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, version);
   cursor->BindAsString(2, kVersion);

@@ -13,58 +13,9 @@
 
 IMPLEMENT_DYNAMIC(CProject_ProjectInfoTable, CSQLDataSet)
 
-const CString CProject_ProjectInfoTable::CFieldInfo::table_name = L"projectinfo";
-const CString CProject_ProjectInfoTable::CFieldInfo::id = L"id";
-const CString CProject_ProjectInfoTable::CFieldInfo::parmtype = L"parmtype";
-const CString CProject_ProjectInfoTable::CFieldInfo::parmname = L"parmname";
-const CString CProject_ProjectInfoTable::CFieldInfo::disparmname = L"disparmname";
-const CString CProject_ProjectInfoTable::CFieldInfo::parmvalue = L"parmvalue";
-const CString CProject_ProjectInfoTable::CFieldInfo::inputmode = L"inputmode";
-const CString CProject_ProjectInfoTable::CFieldInfo::datatype = L"datatype";
-const CString CProject_ProjectInfoTable::CFieldInfo::listdata = L"listdata";
-const CString CProject_ProjectInfoTable::CFieldInfo::checkreg = L"checkreg";
-
-int CProject_ProjectInfoTable::InitFieldStr() {
-  AddField(CFieldInfo::id, FieldType_Integer, 0);
-  AddField(CFieldInfo::parmtype, FieldType_Integer, 0);
-  AddField(CFieldInfo::parmname, FieldType_Text, 0);
-  AddField(CFieldInfo::disparmname, FieldType_Text, 0);
-  AddField(CFieldInfo::parmvalue, FieldType_Text, 0);
-  AddField(CFieldInfo::inputmode, FieldType_Integer, 0);
-  AddField(CFieldInfo::datatype, FieldType_Integer, 0);
-  AddField(CFieldInfo::listdata, FieldType_Text, 0);
-  AddField(CFieldInfo::checkreg, FieldType_Text, 0);
-  SetFieldPK(GetColNum(CFieldInfo::id), 1);
-  SetTableName(CFieldInfo::table_name);
-  return GetFieldCount();
-}
-
-// ---- statements
-
 namespace {
-
 using InfoField = CProject_ProjectInfoTable::CFieldInfo;
 using Access = CAccessProject_ProjectInfoTable;
-
-const std::wstring& KeyReadSql() {
-  static const std::wstring sql = (CString(SQLConst::Select) + InfoField::parmvalue + SQLConst::From +
-                                   InfoField::table_name + SQLConst::Where + InfoField::parmname + L"=?")
-                                      .str();
-  return sql;
-}
-
-const std::wstring& KeyWriteSql() {
-  static const std::wstring sql = (CString(SQLConst::Update) + InfoField::table_name + SQLConst::Set +
-                                   InfoField::parmvalue + L"=?" + SQLConst::Where + InfoField::parmname + L"=?")
-                                      .str();
-  return sql;
-}
-
-const std::wstring& KeyRowSql() {
-  static const std::wstring sql = Access::GetSQL(3);
-  return sql;
-}
-
 }  // namespace
 
 // ---- the named settings
@@ -227,21 +178,33 @@ CAccessProject_ProjectInfoTable::CAccessProject_ProjectInfoTable() {
 
 CAccessProject_ProjectInfoTable::~CAccessProject_ProjectInfoTable() = default;
 
-std::wstring CAccessProject_ProjectInfoTable::GetSQL(int n) {
-  std::wstring sql;
-  if (n == 3) {
-    CProject_ProjectInfoTable schema;
-    schema.InitFieldStr();
-    CString where;
-    where.Format(L"%s=?", InfoField::parmname);
-    schema.SetWhere(where);
-    CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+std::wstring CAccessProject_ProjectInfoTable::BuildSql(int n) {
+  switch (n) {
+    case kKeyWrite:
+      return (CString(SQLConst::Update) + InfoField::table_name + SQLConst::Set + InfoField::parmvalue + L"=?" +
+              SQLConst::Where + InfoField::parmname + L"=?")
+          .str();
+    case kKeyRead:
+      return (CString(SQLConst::Select) + InfoField::parmvalue + SQLConst::From + InfoField::table_name +
+              SQLConst::Where + InfoField::parmname + L"=?")
+          .str();
+    case kSelectByKey: {
+      CProject_ProjectInfoTable schema;
+      schema.InitFieldStr();
+      CString where;
+      where.Format(L"%s=?", InfoField::parmname);
+      schema.SetWhere(where);
+      std::wstring sql;
+      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
+      return sql;
+    }
+    default:
+      return std::wstring();
   }
-  return sql;
 }
 
 int CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(const CString& key, CString& value) {
-  auto cursor = OpenCursor(KeyReadSql());
+  auto cursor = OpenCursor(Sql(kKeyRead));
   if (!cursor) return 0;
   cursor->BindAsString(1, key);
   if (!cursor->TableNextRow()) return 0;
@@ -260,7 +223,7 @@ int CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValueList(const CString&
 }
 
 int CAccessProject_ProjectInfoTable::GetTableCtrl_ParmName(const CString& key, CKTSQLTableCtrl*& tableCtrl) {
-  auto cursor = OpenCursor(KeyRowSql());
+  auto cursor = OpenCursor(Sql(kSelectByKey));
   if (!cursor) return 0;
   cursor->BindAsString(1, key);
   tableCtrl = cursor.release();
@@ -268,7 +231,7 @@ int CAccessProject_ProjectInfoTable::GetTableCtrl_ParmName(const CString& key, C
 }
 
 int CAccessProject_ProjectInfoTable::SetProjectInfo_ParmValue(const CString& key, const CString& value) {
-  auto cursor = OpenCursor(KeyWriteSql());
+  auto cursor = OpenCursor(Sql(kKeyWrite));
   if (!cursor) return 0;
   cursor->BindAsString(1, value);
   cursor->BindAsString(2, key);

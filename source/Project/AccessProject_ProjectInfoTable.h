@@ -14,30 +14,41 @@
 #include "Collections.h"
 #include "KTSQLTableCtrl.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
+
+#define KT_PROJECTINFO_COLUMNS(X)                     \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(parmtype, "parmtype", FieldType_Integer, 0, 0)    \
+  X(parmname, "parmname", FieldType_Text, 0, 0)       \
+  X(disparmname, "disparmname", FieldType_Text, 0, 0) \
+  X(parmvalue, "parmvalue", FieldType_Text, 0, 0)     \
+  X(inputmode, "inputmode", FieldType_Integer, 0, 0)  \
+  X(datatype, "datatype", FieldType_Integer, 0, 0)    \
+  X(listdata, "listdata", FieldType_Text, 0, 0)       \
+  X(checkreg, "checkreg", FieldType_Text, 0, 0)
 
 // Schema of "projectinfo". The key column is not unique: readers take the
 // first row a statement yields, a write by key changes every row of the key.
-class CProject_ProjectInfoTable : public CSQLDataSet {
+class KT_EXPORT CProject_ProjectInfoTable : public CSQLDataSet {
   DECLARE_DYNAMIC(CProject_ProjectInfoTable)
 
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString id;
-    static const CString parmtype;
-    static const CString parmname;
-    static const CString disparmname;
-    static const CString parmvalue;
-    static const CString inputmode;
-    static const CString datatype;
-    static const CString listdata;
-    static const CString checkreg;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"projectinfo"};
+    KT_COLUMNS(KT_PROJECTINFO_COLUMNS, _Idx)
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_ProjectInfoTable : public CKTVQAccessTable {
+// The key read and the key write are run but not published.
+#define KT_PROJECTINFO_STATEMENTS(X) \
+  X(kKeyWrite, -2)                   \
+  X(kKeyRead, -1)                    \
+  X(kSelectByKey, 3)
+
+class KT_EXPORT CAccessProject_ProjectInfoTable : public CKTVQAccessTable {
  public:
   // The rebar mode: 1 the 11G rules, 0 the 03G rules.
   enum GangJinMode {
@@ -57,7 +68,8 @@ class CAccessProject_ProjectInfoTable : public CKTVQAccessTable {
 
   int TryUpdateTableField() override { return 1; }
   // 3 the select of every column by key; every other number empty text.
-  static std::wstring GetSQL(int n);
+  KT_STATEMENTS(CAccessProject_ProjectInfoTable, KT_PROJECTINFO_STATEMENTS)
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
 
   // ---- generic key access
   // 1 and the value of the key's first row; 0 without a row (value untouched).
@@ -184,7 +196,7 @@ class CAccessProject_ProjectInfoTable : public CKTVQAccessTable {
 };
 
 // The most used settings without an accessor object.
-class CProjectInfoOpr {
+class KT_EXPORT CProjectInfoOpr {
  public:
   static int GetColorOfAxis(CString& value);
   static CString GetProjectName();

@@ -3,40 +3,7 @@
 #include <memory>
 
 #include "SQLConst.h"
-
-// ---- CProject_QddeCustomizeTable
-
-const CString CProject_QddeCustomizeTable::CFieldInfo::table_name = L"qddecustomize";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_index = L"qdde_index";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_id = L"qdde_id";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_parent = L"qdde_parent";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_level = L"qdde_level";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_node = L"qdde_node";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_attr = L"qdde_attr";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_att_content = L"qdde_att_content";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_code = L"qdde_code";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_name = L"qdde_name";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_unit = L"qdde_unit";
-const CString CProject_QddeCustomizeTable::CFieldInfo::qdde_add = L"qdde_add";
-const CString CProject_QddeCustomizeTable::CFieldInfo::m_strQdId = L"-1";
-const CString CProject_QddeCustomizeTable::CFieldInfo::m_strDeId = L"-2";
-
-int CProject_QddeCustomizeTable::InitFieldStr() {
-  AddField(CFieldInfo::qdde_index, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_id, FieldType_Integer, 0);
-  AddField(CFieldInfo::qdde_parent, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_level, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_node, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_attr, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_att_content, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_code, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_name, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_unit, FieldType_Text, 0);
-  AddField(CFieldInfo::qdde_add, FieldType_Text, 0);
-  SetFieldPK(GetColNum(CFieldInfo::qdde_id), 1);
-  SetTableName(CFieldInfo::table_name);
-  return GetFieldCount();
-}
+#include "ktcommon.h"
 
 // ---- CAccessProject_QddeCustomizeTable
 
@@ -44,17 +11,15 @@ namespace {
 
 using TreeField = CProject_QddeCustomizeTable::CFieldInfo;
 
-// The select of every column with the condition, built at the call.
-CString SelectWhere(const CString& where) {
+// The select of every column with the condition.
+std::wstring SelectWhere(const CString& where) {
   CProject_QddeCustomizeTable schema;
   schema.InitFieldStr();
   schema.SetWhere(where);
   std::wstring sql;
   CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-  return CString(sql);
+  return sql;
 }
-
-CString NodeSelect() { return SelectWhere(TreeField::qdde_node + L"=?"); }
 
 }  // namespace
 
@@ -66,7 +31,22 @@ CAccessProject_QddeCustomizeTable::CAccessProject_QddeCustomizeTable() {
 
 CAccessProject_QddeCustomizeTable::~CAccessProject_QddeCustomizeTable() = default;
 
-std::wstring CAccessProject_QddeCustomizeTable::GetSql(int) { return std::wstring(); }
+std::wstring CAccessProject_QddeCustomizeTable::BuildSql(int n) {
+  switch (n) {
+    case kSelectAddedCode:
+      return SelectWhere(TreeField::qdde_code + L"=?" + SQLConst::And + TreeField::qdde_level + L"=" +
+                         SQLConst::Quote + SQLConst::One + SQLConst::Quote);
+    case kSelectReservedRow:
+      // The reserved id ("%s") is one of the constants m_strQdId, m_strDeId.
+      return SelectWhere(TreeField::qdde_id + L"=" + SQLConst::TextFormat);
+    case kDeleteAll:
+      return (CString(SQLConst::Delete) + SQLConst::From + TreeField::table_name).str();
+    case kSelectNode:
+      return SelectWhere(TreeField::qdde_node + L"=?");
+    default:
+      return std::wstring();
+  }
+}
 
 CSQLDataSet* CAccessProject_QddeCustomizeTable::GetDataSet() {
   return GetDataSetBySelect<CProject_QddeCustomizeTable>();
@@ -77,7 +57,7 @@ CSQLDataSet* CAccessProject_QddeCustomizeTable::GetEmptyDataSet() {
 }
 
 CSQLDataSet* CAccessProject_QddeCustomizeTable::GetDataSet(const CString& node) {
-  auto cursor = OpenCursor(NodeSelect());
+  auto cursor = OpenCursor(Sql(kSelectNode));
   if (!cursor) return nullptr;
   cursor->BindAsString(1, node);
   auto dataSet = std::make_unique<CProject_QddeCustomizeTable>();
@@ -96,11 +76,11 @@ int CAccessProject_QddeCustomizeTable::GetMaxID(int& maxId) {
 
 int CAccessProject_QddeCustomizeTable::DeleteAllRow() {
   if (!m_pConnect) return 0;
-  return m_pConnect->ExecuteSQL(CString(SQLConst::Delete) + SQLConst::From + TreeField::table_name) ? 1 : 0;
+  return m_pConnect->ExecuteSQL(CString(Sql(kDeleteAll))) ? 1 : 0;
 }
 
 int CAccessProject_QddeCustomizeTable::HasNodeId(const CString& node) {
-  auto cursor = OpenCursor(NodeSelect());
+  auto cursor = OpenCursor(Sql(kSelectNode));
   if (!cursor) return 0;
   cursor->BindAsString(1, node);
   return cursor->TableNextRow() ? 1 : 0;
@@ -108,7 +88,9 @@ int CAccessProject_QddeCustomizeTable::HasNodeId(const CString& node) {
 
 CString CAccessProject_QddeCustomizeTable::GetBaseName(const CString& reservedId) {
   CString name;
-  auto cursor = OpenCursor(SelectWhere(TreeField::qdde_id + L"=" + reservedId));
+  CString sql;
+  ktcommon::format(sql, Sql(kSelectReservedRow), reservedId);
+  auto cursor = OpenCursor(sql);
   if (cursor && cursor->TableNextRow()) cursor->GetAsString(TreeField::qdde_name, name);
   return name;
 }
@@ -118,8 +100,7 @@ CString CAccessProject_QddeCustomizeTable::GetQdBaseName() { return GetBaseName(
 CString CAccessProject_QddeCustomizeTable::GetDeBaseName() { return GetBaseName(TreeField::m_strDeId); }
 
 int CAccessProject_QddeCustomizeTable::IsAddQdId(const CString& qdCode) {
-  auto cursor = OpenCursor(SelectWhere(TreeField::qdde_code + L"=?" + SQLConst::And + TreeField::qdde_level + L"=" +
-                                       SQLConst::Quote + SQLConst::One + SQLConst::Quote));
+  auto cursor = OpenCursor(Sql(kSelectAddedCode));
   if (!cursor) return 1;
   cursor->BindAsString(1, qdCode);
   if (!cursor->TableNextRow()) return 0;

@@ -8,42 +8,55 @@
 #include "CSQLDataSet.h"
 #include "CString.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
+
+#define KT_QDDECUSTOMIZE_COLUMNS(X)                             \
+  X(qdde_index, "qdde_index", FieldType_Text, 0, 0)             \
+  X(qdde_id, "qdde_id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(qdde_parent, "qdde_parent", FieldType_Text, 0, 0)           \
+  X(qdde_level, "qdde_level", FieldType_Text, 0, 0)             \
+  X(qdde_node, "qdde_node", FieldType_Text, 0, 0)               \
+  X(qdde_attr, "qdde_attr", FieldType_Text, 0, 0)               \
+  X(qdde_att_content, "qdde_att_content", FieldType_Text, 0, 0) \
+  X(qdde_code, "qdde_code", FieldType_Text, 0, 0)               \
+  X(qdde_name, "qdde_name", FieldType_Text, 0, 0)               \
+  X(qdde_unit, "qdde_unit", FieldType_Text, 0, 0)               \
+  X(qdde_add, "qdde_add", FieldType_Text, 0, 0)
 
 // No run-time class of its own: it reports the base's class.
-class CProject_QddeCustomizeTable : public CSQLDataSet {
+class KT_EXPORT CProject_QddeCustomizeTable : public CSQLDataSet {
  public:
-  struct CFieldInfo {
-    static const CString table_name;
-    static const CString qdde_index;
-    static const CString qdde_id;
-    static const CString qdde_parent;
-    static const CString qdde_level;
-    static const CString qdde_node;
-    static const CString qdde_attr;
-    static const CString qdde_att_content;
-    static const CString qdde_code;
-    static const CString qdde_name;
-    static const CString qdde_unit;
-    static const CString qdde_add;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"qddecustomize"};
+    KT_COLUMNS(KT_QDDECUSTOMIZE_COLUMNS, _Idx)
     // The reserved rows: "-1" the bill library, "-2" the quota library.
-    static const CString m_strQdId;
-    static const CString m_strDeId;
+    static inline const CString m_strQdId{L"-1"};
+    static inline const CString m_strDeId{L"-2"};
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
+
+// Every statement is run but none is published.
+#define KT_QDDECUSTOMIZE_STATEMENTS(X) \
+  X(kSelectAddedCode, -4)              \
+  X(kSelectReservedRow, -3)            \
+  X(kDeleteAll, -2)                    \
+  X(kSelectNode, -1)
 
 // Every data set handed out is attached to the connection, so it writes
 // itself back; the accessor has no save of its own.
-class CAccessProject_QddeCustomizeTable : public CKTVQAccessTable {
+class KT_EXPORT CAccessProject_QddeCustomizeTable : public CKTVQAccessTable {
  public:
   // Creates the table when the project lacks it.
   CAccessProject_QddeCustomizeTable();
   ~CAccessProject_QddeCustomizeTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // No cached statements: every number gives empty text.
-  static std::wstring GetSql(int n);
+  // No published statements: every number gives empty text.
+  KT_STATEMENTS(CAccessProject_QddeCustomizeTable, KT_QDDECUSTOMIZE_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   CSQLDataSet* GetDataSet();
   CSQLDataSet* GetEmptyDataSet();

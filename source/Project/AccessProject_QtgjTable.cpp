@@ -6,27 +6,12 @@
 
 IMPLEMENT_DYNCREATE(CProject_QtgjTable, CSQLDataSet)
 
-const CString CProject_QtgjTable::CFieldInfo::comtype = L"comtype";
-const CString CProject_QtgjTable::CFieldInfo::showname = L"showname";
-const CString CProject_QtgjTable::CFieldInfo::qtgj = L"qtgj";
-const CString CProject_QtgjTable::CTableData::table_name = L"qtgj";
 const int CProject_QtgjTable::CTableData::cur_version = 1;
-
-int CProject_QtgjTable::InitFieldStr() {
-  AddField(CFieldInfo::comtype, FieldType_Integer, 0);
-  AddField(CFieldInfo::showname, FieldType_Text, 0);
-  AddField(CFieldInfo::qtgj, FieldType_Text, 0);
-  SetFieldPK(GetColNum(CFieldInfo::comtype), 1);
-  SetTableName(CTableData::table_name);
-  return GetFieldCount();
-}
 
 // ---- CAccessProject_QtgjTable
 
 namespace {
 using QtgjField = CProject_QtgjTable::CFieldInfo;
-
-const std::wstring& QtgjSql(int n) { return CachedSql<CAccessProject_QtgjTable, CAccessProject_QtgjTable::kSqlCount>(n); }
 }  // namespace
 
 CAccessProject_QtgjTable::CAccessProject_QtgjTable() {
@@ -36,19 +21,13 @@ CAccessProject_QtgjTable::CAccessProject_QtgjTable() {
 
 CAccessProject_QtgjTable::~CAccessProject_QtgjTable() = default;
 
-std::wstring CAccessProject_QtgjTable::GetSql(int n) {
-  std::wstring sql;
-  if (n == 0) {
-    CProject_QtgjTable schema;
-    schema.InitFieldStr();
-    CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-  }
-  return sql;
+std::wstring CAccessProject_QtgjTable::BuildSql(int n) {
+  return n == kSelectAll ? SelectAllSql<CProject_QtgjTable>() : std::wstring();
 }
 
 CProject_QtgjTable* CAccessProject_QtgjTable::GetDataSet() {
   if (!m_pConnect) return nullptr;
-  std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(QtgjSql(0));
+  std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(Sql(kSelectAll));
   auto dataSet = std::make_unique<CProject_QtgjTable>();
   dataSet->InitFieldStr();
   m_pConnect->RegSQLCtrl(dataSet.get());

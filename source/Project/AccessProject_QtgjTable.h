@@ -7,25 +7,34 @@
 
 #include "CSQLDataSet.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 
-class CProject_QtgjTable : public CSQLDataSet {
+#define KT_QTGJ_COLUMNS(X)                                  \
+  X(comtype, "comtype", FieldType_Integer, 0, KtColumn_Key) \
+  X(showname, "showname", FieldType_Text, 0, 0)             \
+  X(qtgj, "qtgj", FieldType_Text, 0, 0)
+
+class KT_EXPORT CProject_QtgjTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_QtgjTable)
 
  public:
-  struct CFieldInfo {
-    static const CString comtype;
-    static const CString showname;
-    static const CString qtgj;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"qtgj"};
+    KT_COLUMNS(KT_QTGJ_COLUMNS, _Idx)
   };
-  struct CTableData {
-    static const CString table_name;
+  // Callers know the table name from here.
+  struct KT_EXPORT CTableData {
+    static inline const CString& table_name = CFieldInfo::table_name;
     static const int cur_version;
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_QtgjTable : public CKTVQAccessTable {
+#define KT_QTGJ_STATEMENTS(X) X(kSelectAll, 0)
+
+class KT_EXPORT CAccessProject_QtgjTable : public CKTVQAccessTable {
  public:
   CAccessProject_QtgjTable();
   ~CAccessProject_QtgjTable() override;
@@ -33,8 +42,8 @@ class CAccessProject_QtgjTable : public CKTVQAccessTable {
   static int GetCurVersion() { return 1; }
   int TryUpdateTableField() override { return 1; }
   // 0 select of all fields.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 1 };
+  KT_STATEMENTS(CAccessProject_QtgjTable, KT_QTGJ_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Every row; the table is created (and the set left empty) when it is
   // missing. Null only without connection.

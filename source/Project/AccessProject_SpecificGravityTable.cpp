@@ -12,46 +12,13 @@
 
 IMPLEMENT_DYNCREATE(CProject_SpecificGravityTable, CSQLDataSet)
 
-const CString CProject_SpecificGravityTable::CFieldInfo::id = L"id";
-const CString CProject_SpecificGravityTable::CFieldInfo::xh = L"xh";
-const CString CProject_SpecificGravityTable::CFieldInfo::gjlx = L"gjlx";
-const CString CProject_SpecificGravityTable::CFieldInfo::diameter = L"diameter";
-const CString CProject_SpecificGravityTable::CFieldInfo::sg = L"sg";
-const CString CProject_SpecificGravityTable::CTableData::table_name = L"specificgravity";
 const int CProject_SpecificGravityTable::CTableData::cur_version = 1;
-
-int CProject_SpecificGravityTable::InitFieldStr() {
-  AddField(CFieldInfo::id, FieldType_Integer, 0);
-  AddField(CFieldInfo::xh, FieldType_Integer, 0);
-  AddField(CFieldInfo::gjlx, FieldType_Integer, 0);
-  AddField(CFieldInfo::diameter, FieldType_Integer, 0);
-  AddField(CFieldInfo::sg, FieldType_Text, 0);
-  SetFieldPK(GetColNum(CFieldInfo::id), 1);
-  SetTableName(CTableData::table_name);
-  return GetFieldCount();
-}
 
 // ---- CAccessProject_SpecificGravityTable
 
 namespace {
 
 using WeightField = CProject_SpecificGravityTable::CFieldInfo;
-using WeightTable = CProject_SpecificGravityTable::CTableData;
-
-const std::wstring& WeightSql(int n) {
-  return CachedSql<CAccessProject_SpecificGravityTable, CAccessProject_SpecificGravityTable::kSqlCount>(n);
-}
-
-// Each diameter once, from the row with the largest id among its rows.
-const std::wstring& DiameterListSql() {
-  static const std::wstring sql =
-      (CString(L"select ") + WeightField::diameter + SQLConst::From + WeightTable::table_name + SQLConst::Where +
-       WeightField::id + SQLConst::In + L"( select max(" + WeightField::id + L")" + SQLConst::From +
-       WeightTable::table_name + SQLConst::GroupBy + WeightField::diameter + L" )" + SQLConst::OrderBy +
-       WeightField::diameter + L" ; ")
-          .str();
-  return sql;
-}
 
 // Truncates toward zero; a value beyond int saturates (a cast would be
 // undefined), and a value that is no number is 0.
@@ -86,32 +53,34 @@ CAccessProject_SpecificGravityTable::CAccessProject_SpecificGravityTable() {
 
 CAccessProject_SpecificGravityTable::~CAccessProject_SpecificGravityTable() = default;
 
-std::wstring CAccessProject_SpecificGravityTable::GetSql(int n) {
-  std::wstring sql;
+std::wstring CAccessProject_SpecificGravityTable::BuildSql(int n) {
   switch (n) {
-    case 0: {
-      CProject_SpecificGravityTable schema;
-      schema.InitFieldStr();
-      CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-      break;
-    }
-    case 1:
-      sql = (CString(SQLConst::Select) + WeightField::sg + SQLConst::From + WeightTable::table_name + SQLConst::Where +
-             WeightField::gjlx + L"=?" + SQLConst::And + WeightField::diameter + L"=?" + SQLConst::Semicolon)
-                .str();
-      break;
+    case kDiameterList:
+      // Each diameter once, from the row with the largest id among its rows.
+      return (CString(SQLConst::Select) + WeightField::diameter + SQLConst::From + WeightField::table_name +
+              SQLConst::Where + WeightField::id + SQLConst::In + SQLConst::LeftBracket + SQLConst::Select + L"max(" +
+              WeightField::id + L")" + SQLConst::From + WeightField::table_name + SQLConst::GroupBy +
+              WeightField::diameter + L" " + SQLConst::RightBracket + SQLConst::OrderBy + WeightField::diameter +
+              L" ; ")
+          .str();
+    case kSelectAll:
+      return SelectAllSql<CProject_SpecificGravityTable>();
+    case kSelectWeight:
+      return (CString(SQLConst::Select) + WeightField::sg + SQLConst::From + WeightField::table_name +
+              SQLConst::Where + WeightField::gjlx + L"=?" + SQLConst::And + WeightField::diameter + L"=?" +
+              SQLConst::Semicolon)
+          .str();
     default:
-      break;
+      return std::wstring();
   }
-  return sql;
 }
 
 NDataModelDataSet* CAccessProject_SpecificGravityTable::GetDataSet() {
-  return GetDataSetByCursor<CProject_SpecificGravityTable>(WeightSql(0), false);
+  return GetDataSetByCursor<CProject_SpecificGravityTable>(Sql(kSelectAll), false);
 }
 
 CString CAccessProject_SpecificGravityTable::GetSpecificGravity(int type, int diameter) {
-  auto cursor = OpenCursor(WeightSql(1));
+  auto cursor = OpenCursor(Sql(kSelectWeight));
   if (!cursor) return CString();
   cursor->BindAsInterger(1, type);
   cursor->BindAsInterger(2, diameter);
@@ -121,7 +90,7 @@ CString CAccessProject_SpecificGravityTable::GetSpecificGravity(int type, int di
 }
 
 void CAccessProject_SpecificGravityTable::GetDiaArr(CUIntArray& diameters) {
-  auto cursor = OpenCursor(DiameterListSql());
+  auto cursor = OpenCursor(Sql(kDiameterList));
   if (!cursor) return;
   while (cursor->TableNextRow()) {
     int diameter = 0;

@@ -10,29 +10,41 @@
 #include "CString.h"
 #include "Collections.h"
 #include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "TableSchema.h"
 #include "NDataModelDataSet.h"
 
-class CProject_SpecificGravityTable : public CSQLDataSet {
+#define KT_SPECIFICGRAVITY_COLUMNS(X)              \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)  \
+  X(xh, "xh", FieldType_Integer, 0, 0)             \
+  X(gjlx, "gjlx", FieldType_Integer, 0, 0)         \
+  X(diameter, "diameter", FieldType_Integer, 0, 0) \
+  X(sg, "sg", FieldType_Text, 0, 0)
+
+class KT_EXPORT CProject_SpecificGravityTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_SpecificGravityTable)
 
  public:
-  struct CFieldInfo {
-    static const CString id;
-    static const CString xh;
-    static const CString gjlx;
-    static const CString diameter;
-    static const CString sg;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"specificgravity"};
+    KT_COLUMNS(KT_SPECIFICGRAVITY_COLUMNS, _Idx)
   };
-  // This table keeps its name beside its version.
-  struct CTableData {
-    static const CString table_name;
+  // Callers know the table name from here, beside the version.
+  struct KT_EXPORT CTableData {
+    static inline const CString& table_name = CFieldInfo::table_name;
     static const int cur_version;
   };
 
-  int InitFieldStr() override;
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-class CAccessProject_SpecificGravityTable : public CKTVQAccessTable {
+// The diameter list is run but not published.
+#define KT_SPECIFICGRAVITY_STATEMENTS(X) \
+  X(kDiameterList, -1)                   \
+  X(kSelectAll, 0)                       \
+  X(kSelectWeight, 1)
+
+class KT_EXPORT CAccessProject_SpecificGravityTable : public CKTVQAccessTable {
  public:
   CAccessProject_SpecificGravityTable();
   ~CAccessProject_SpecificGravityTable() override;
@@ -40,8 +52,8 @@ class CAccessProject_SpecificGravityTable : public CKTVQAccessTable {
   static int GetCurVersion() { return 1; }
   int TryUpdateTableField() override { return 1; }
   // 0 select of every column, 1 the weight by type and diameter.
-  static std::wstring GetSql(int n);
-  enum { kSqlCount = 2 };
+  KT_STATEMENTS(CAccessProject_SpecificGravityTable, KT_SPECIFICGRAVITY_STATEMENTS)
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Every row, owned by the caller; null without connection or statement.
   NDataModelDataSet* GetDataSet();
@@ -63,7 +75,7 @@ class CAccessProject_SpecificGravityTable : public CKTVQAccessTable {
 };
 
 // Type letters: "F" is type 6, "G" type 5, any other text type 1.
-class CProjectSpecificGravityOpr {
+class KT_EXPORT CProjectSpecificGravityOpr {
  public:
   // The weight of the type and diameter (millimetres); 0 when there is none.
   static float GetSpecificGravity(int type, float diameter);

@@ -36,6 +36,13 @@
 //      KT_STATEMENTS(CAccessProject_XxxTable, KT_XXX_STATEMENTS)
 //      static std::wstring GetSql(int n) { return BuildSql(n); }  // or GetSQL
 //
+//    A statement the table runs but does not publish takes a negative
+//    number, X(kDeleteAll, -1), and the public builder is then
+//    `{ return PublishedSql(n); }`, which answers empty text for it. A
+//    nested SQLInfo publishes numbers and texts from the same list:
+//    `static constexpr int m_iXxx = kXxx;` and
+//    `static const std::wstring& m_strXxx() { return Sql(kXxx); }`.
+//
 //    BuildSql(n) (in the source file, a switch over the names) builds each
 //    text from the SQLConst fragments, the CFieldInfo names and '?'
 //    placeholders; the select of all fields and the insert come from
@@ -66,7 +73,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "Connect_sqlite.h"
 #include "KTSQLTableCtrl.h"
@@ -128,19 +134,26 @@ constexpr int MaxPlusOne(std::initializer_list<int> numbers) {
   for (int n : numbers) count = n + 1 > count ? n + 1 : count;
   return count;
 }
+constexpr int MinOrZero(std::initializer_list<int> numbers) {
+  int first = 0;
+  for (int n : numbers) first = n < first ? n : first;
+  return first;
+}
 }  // namespace accessor_detail
 
 // The statement texts of an accessor, built once from Access::BuildSql on
 // first use; a number outside the list gives empty text.
 template <typename Access>
 const std::wstring& CachedSql(int n) {
-  static const std::array<std::wstring, Access::kStatementCount> texts = [] {
-    std::array<std::wstring, Access::kStatementCount> built;
-    for (int i = 0; i < Access::kStatementCount; ++i) built[static_cast<std::size_t>(i)] = Access::BuildSql(i);
+  constexpr int first = Access::kFirstStatement;
+  constexpr std::size_t size = static_cast<std::size_t>(Access::kStatementCount - first);
+  static const std::array<std::wstring, size> texts = [] {
+    std::array<std::wstring, size> built;
+    for (int i = first; i < Access::kStatementCount; ++i) built[static_cast<std::size_t>(i - first)] = Access::BuildSql(i);
     return built;
   }();
   static const std::wstring none;
-  return n >= 0 && n < Access::kStatementCount ? texts[static_cast<std::size_t>(n)] : none;
+  return n >= first && n < Access::kStatementCount ? texts[static_cast<std::size_t>(n - first)] : none;
 }
 
 // The select of all fields and the insert of all fields of a schema, in
@@ -162,37 +175,20 @@ std::wstring InsertAllSql() {
   return sql;
 }
 
-// Transition: tables not yet on the statement list (removed once all are).
-namespace accessor_detail {
-template <typename Access, typename = void>
-struct HasGetSql : std::false_type {};
-template <typename Access>
-struct HasGetSql<Access, std::void_t<decltype(Access::GetSql(0))>> : std::true_type {};
-template <typename Access>
-std::wstring StatementText(int n) {
-  if constexpr (HasGetSql<Access>::value) return Access::GetSql(n);
-  else return Access::GetSQL(n);
-}
-}  // namespace accessor_detail
-template <typename Access, int Count>
-const std::wstring& CachedSql(int n) {
-  static const std::array<std::wstring, Count> texts = [] {
-    std::array<std::wstring, Count> built;
-    for (int i = 0; i < Count; ++i) built[static_cast<std::size_t>(i)] = accessor_detail::StatementText<Access>(i);
-    return built;
-  }();
-  return texts.at(static_cast<std::size_t>(n));
-}
-
 #define KT_STATEMENT_ENUM_(name, number) name = number,
 #define KT_STATEMENT_NUMBER_(name, number) number,
-// Inside an accessor class: the named statements, their count, the builder
-// and the cached texts.
-#define KT_STATEMENTS(Access, STATEMENTS)                                                        \
-  enum Statement : int { STATEMENTS(KT_STATEMENT_ENUM_) };                                      \
-  static constexpr int kStatementCount = accessor_detail::MaxPlusOne({STATEMENTS(KT_STATEMENT_NUMBER_)}); \
-  static std::wstring BuildSql(int n);                                                          \
-  static const std::wstring& Sql(Statement s) { return CachedSql<Access>(s); }
+// Inside an accessor class: the named statements, the count of the published
+// numbers (0 up to the highest), the first number (a negative one for a
+// statement the table runs but does not publish), the builder, the cached
+// texts, and PublishedSql(n), the text of a published number (empty text for
+// any other).
+#define KT_STATEMENTS(Access, STATEMENTS)                                                                   \
+  enum Statement : int { STATEMENTS(KT_STATEMENT_ENUM_) };                                                 \
+  static constexpr int kStatementCount = accessor_detail::MaxPlusOne({STATEMENTS(KT_STATEMENT_NUMBER_)});  \
+  static constexpr int kFirstStatement = accessor_detail::MinOrZero({STATEMENTS(KT_STATEMENT_NUMBER_)});   \
+  static std::wstring BuildSql(int n);                                                                     \
+  static const std::wstring& Sql(Statement s) { return CachedSql<Access>(s); }                             \
+  static std::wstring PublishedSql(int n) { return n >= 0 ? CachedSql<Access>(n) : std::wstring(); }
 
 template <typename Block>
 int CKTVQAccessTable::InTransaction(Block&& block) const {

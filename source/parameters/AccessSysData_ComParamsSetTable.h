@@ -3,60 +3,51 @@
 // parameter rows throughout the library.
 #pragma once
 
+#include "KtExport.h"
 #include "SysDataTable.h"
+#include "TableSchema.h"
 
-class CSysComParamsSetTable : public CSysDataTable {
+// Members are named as the library names them (ParmID holds "parmid").
+#define KT_COMPARMSSET_COLUMNS(X)                             \
+  X(ParmID, "parmid", FieldType_Integer, 0, KtColumn_Key)     \
+  X(gangjin_mode, "gangjin_mode", FieldType_Integer, 0, 0)    \
+  X(UpdateMode, "updatemode", FieldType_Integer, 0, 0)        \
+  X(parmtype, "parmtype", FieldType_Integer, 0, 0)            \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)              \
+  X(SubComType, "subcomtype", FieldType_Integer, 0, 0)        \
+  X(parmdisplayname, "parmdisplayname", FieldType_Text, 0, 0) \
+  X(parmname, "parmname", FieldType_Text, 0, 0)               \
+  X(parmvalue, "parmvalue", FieldType_Text, 0, 0)             \
+  X(processType, "processtype", FieldType_Integer, 0, 0)      \
+  X(exp, "exp", FieldType_Text, 0, 0)                         \
+  X(InvalidMsg, "invalidmsg", FieldType_Text, 0, 0)           \
+  X(InputMode, "inputmode", FieldType_Integer, 0, 0)          \
+  X(DataType, "datatype", FieldType_Integer, 0, 0)            \
+  X(Hide, "hide", FieldType_Integer, 0, 0)                    \
+  X(SortID, "sortid", FieldType_Integer, 0, 0)                \
+  X(TreeNode, "treenode", FieldType_Integer, 0, 0)
+
+class KT_EXPORT CSysComParamsSetTable : public CSysDataTable {
   DECLARE_DYNCREATE(CSysComParamsSetTable)
 
  public:
   CSysComParamsSetTable();
   ~CSysComParamsSetTable() override;
 
-  // Declares the 17 fields, the key parmid and the table name, then sets the
-  // position constants.
-  int InitFieldStr() override;
+  // Declares the 17 fields, the key parmid and the table name.
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 
-  struct CFieldInfo {
-    static const CString ParmID;
-    static const CString gangjin_mode;
-    static const CString UpdateMode;
-    static const CString parmtype;
-    static const CString comtype;
-    static const CString SubComType;
-    static const CString parmdisplayname;
-    static const CString parmname;
-    static const CString parmvalue;
-    static const CString processType;
-    static const CString exp;
-    static const CString InvalidMsg;
-    static const CString InputMode;
-    static const CString DataType;
-    static const CString Hide;
-    static const CString SortID;
-    static const CString TreeNode;
-
-    // 0-based positions, -1 until a schema object has declared its fields.
-    static int ParmID_Index;
-    static int gangjin_mode_Index;
-    static int UpdateMode_Index;
-    static int parmtype_Index;
-    static int comtype_Index;
-    static int SubComType_Index;
-    static int parmdisplayname_Index;
-    static int parmname_Index;
-    static int parmvalue_Index;
-    static int processType_Index;
-    static int exp_Index;
-    static int InvalidMsg_Index;
-    static int InputMode_Index;
-    static int DataType_Index;
-    static int Hide_Index;
-    static int SortID_Index;
-    static int TreeNode_Index;
+  // The name constants, and the 0-based positions (ParmID_Index and so on),
+  // valid from load: parameter sets of this layout are read by position
+  // before any schema object declares its fields.
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"comparmsset"};
+    KT_COLUMNS(KT_COMPARMSSET_COLUMNS, _Index)
   };
 
-  struct CTableData {
-    static const CString table_name;
+  // Callers know the table name from here, beside the version.
+  struct KT_EXPORT CTableData {
+    static inline const CString& table_name = CFieldInfo::table_name;
     static const int cur_version;
   };
 };

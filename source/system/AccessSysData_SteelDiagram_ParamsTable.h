@@ -4,9 +4,17 @@
 // customised diagrams.
 #pragma once
 
+#include "KtExport.h"
 #include "SysDataTable.h"
+#include "TableSchema.h"
 
-class CSysSteelDiagram_ParamsTable : public CSysDataTable {
+#define KT_STEELDIAGRAMPARMS_COLUMNS(X)               \
+  X(sdid, "sdid", FieldType_Integer, 0, KtColumn_Key) \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(parmName, "parmname", FieldType_Text, 0, 0)       \
+  X(ScriptParm, "scriptparm", FieldType_Text, 0, 0)
+
+class KT_EXPORT CSysSteelDiagram_ParamsTable : public CSysDataTable {
   DECLARE_DYNCREATE(CSysSteelDiagram_ParamsTable)
 
  public:
@@ -14,32 +22,25 @@ class CSysSteelDiagram_ParamsTable : public CSysDataTable {
   ~CSysSteelDiagram_ParamsTable() override;
 
   // Declares sdid, id, parmname and scriptparm, the key (sdid, id) and the
-  // table name, then refreshes the positions of those four columns.
-  int InitFieldStr() override;
+  // table name.
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 
-  struct CFieldInfo {
-    static const CString id;
-    static const CString sdid;
-    static const CString parmName;
-    // Name no column of the table; their positions keep the load values.
-    static const CString ParmType;
-    static const CString ParmValue;
-    static const CString ScriptParm;
-
-    // Numbered at load in the order above, so ParmType_Idx is 3 and
-    // ParmValue_Idx 4; the four columns' positions are then set from the
-    // declared fields.
-    static int idx_step;
-    static int id_Idx;
-    static int sdid_Idx;
-    static int parmName_Idx;
-    static int ParmType_Idx;
-    static int ParmValue_Idx;
-    static int ScriptParm_Idx;
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"steeldiagramparms"};
+    // The four columns with their positions sdid_Idx 0, id_Idx 1,
+    // parmName_Idx 2, ScriptParm_Idx 3.
+    KT_COLUMNS(KT_STEELDIAGRAMPARMS_COLUMNS, _Idx)
+    // Two names of parameter rows elsewhere that name no column of this
+    // table; their positions are fixed at 3 and 4 (ParmType_Idx equals
+    // ScriptParm_Idx).
+    static inline const CString ParmType{L"parmtype"};
+    static inline const CString ParmValue{L"parmvalue"};
+    enum : int { ParmType_Idx = 3, ParmValue_Idx = 4 };
   };
 
-  struct CTableData {
-    static const CString table_name;
+  // Callers know the table name from here, beside the version.
+  struct KT_EXPORT CTableData {
+    static inline const CString& table_name = CFieldInfo::table_name;
     static const int cur_version;
   };
 };

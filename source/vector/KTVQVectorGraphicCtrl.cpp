@@ -4,6 +4,7 @@
 #include "Collections.h"
 #include "KtMfcFun.h"
 #include "ktcommon.h"
+#include "VectorTextSplit.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int CKTVQVectorGraphicCtrl::ReSumPointInfo(const CString& text, CString& out, Ve
   for (INT_PTR i = 0; i < points.GetSize(); ++i) {
     if (i > 0) result += L';';
     CStringArray coordinates;
-    KtMfc::Fun::SplitCString(points[i], coordinates, L',');
+    vector_entity::SplitKeepingLast(points[i], coordinates, L',');  // an empty Z is a coordinate
     for (INT_PTR j = 0; j < coordinates.GetSize(); ++j) {
       if (j > 0) result += L',';
       CString value;
@@ -133,7 +134,7 @@ int CKTVQVectorGraphicCtrl::ReSumJMParmValue(const CString& text, CString& out, 
   CString result;
   for (INT_PTR i = 0; i < edges.GetSize(); ++i) {
     CStringArray parts;
-    KtMfc::Fun::SplitCString(edges[i], parts, L'|');
+    vector_entity::SplitKeepingLast(edges[i], parts, L'|');  // "XHN|" is an edge
     if (parts.GetSize() != 2) {
       out.Empty();
       return 0;

@@ -17,7 +17,8 @@ class CKTVQVectorGraphicCtrl {
   // The value of a name in the map, the name itself when absent, empty for "".
   static CString GetVectorParmValue(const CString& name, VectorParmMap* parms);
 
-  // Points split at ';', coordinates at ','; no ';' after the last point.
+  // Points split at ';', coordinates at ',' (an empty last one counts); no ';'
+  // after the last point.
   int ReSumPointInfo(const CString& text, CString& out, VectorParmMap* parms, int mode);
   // An edge list; 0 (and out empty) when a piece has not exactly one '|'.
   int ReSumJMParmValue(const CString& text, CString& out, VectorParmMap* parms);

@@ -2,6 +2,7 @@
 
 #include "KtMfcFun.h"
 #include "VectorEntityHelpers.h"
+#include "VectorTextSplit.h"
 
 IMPLEMENT_SERIAL(CKTVectorEntityInfo_Pt, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -13,8 +14,9 @@ void CKTVectorEntityInfo_Pt::Serialize(CArchive& ar) {
 }
 
 int CKTVectorEntityInfo_Pt::BuildVectorPt(const CString& text) {
+  // "X,Y,;" without its ';' is "X,Y,": three pieces, Z empty.
   CStringArray pieces;
-  KtMfc::Fun::SplitCString(text, pieces, L',');
+  vector_entity::SplitKeepingLast(text, pieces, L',');
   if (pieces.GetSize() != 3) return 0;
   m_strX = pieces[0];
   m_strY = pieces[1];

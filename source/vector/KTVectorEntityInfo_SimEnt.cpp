@@ -6,6 +6,7 @@
 #include "KtMfcFun.h"
 #include "UIMessageBox.h"
 #include "VectorEntityHelpers.h"
+#include "VectorTextSplit.h"
 #include "WinCrt.h"
 
 IMPLEMENT_SERIAL(CKTVectorEntityInfo_SimEnt, CObject, VERSIONABLE_SCHEMA | 1)
@@ -154,7 +155,7 @@ int CKTVectorEntityInfo_SimEnt::BuildJMEntInfo(const CString& text, CKTVectorBia
   KtMfc::Fun::SplitCString(text, pieces, L'&');
   for (const CString& piece : pieces) {
     CStringArray parts;
-    KtMfc::Fun::SplitCString(piece, parts, L'|');
+    SplitKeepingLast(piece, parts, L'|');  // "XHN|" is a polyline without points
     if (parts.GetSize() != 2) return 0;
     std::unique_ptr<CKTVectorEntityInfo_Bian> bian = CreateBian(parts[0]);
     if (!bian) {
@@ -320,6 +321,7 @@ void CKTVectorEntityInfo_BianListSolid::Serialize(CArchive& ar) {
 
 int CKTVectorEntityInfo_BianListSolid::BuildEntInfo(const CString& qdm, const CString&, const CString& gd,
                                                     const CString& tgx, const CString& dtbl) {
+  FreeBianArr(m_arrBian);  // the solid describes this row only
   BuildCommon(gd, tgx, dtbl);
   return BuildJMEntInfo(qdm, m_arrBian);
 }
@@ -363,6 +365,7 @@ void CKTVectorEntityInfo_TaiSolid::Serialize(CArchive& ar) {
 
 int CKTVectorEntityInfo_TaiSolid::BuildEntInfo(const CString& qdm, const CString& zzm, const CString& gd,
                                                const CString& tgx, const CString& dtbl) {
+  FreeData();  // the solid describes this row only
   BuildCommon(gd, tgx, dtbl);
   if (!BuildJMEntInfo(qdm, m_arrStartBian)) return 0;
   return BuildJMEntInfo(zzm, m_arrEndBian);

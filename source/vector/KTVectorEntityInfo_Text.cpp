@@ -6,6 +6,7 @@
 #include "KtMfcFun.h"
 #include "Project_VectorBuildInfoTable.h"
 #include "UIMessageBox.h"
+#include "VectorTextSplit.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ std::unique_ptr<CProject_VectorBuildInfoTable> NewBuildInfoSet() {
   auto set = std::make_unique<CProject_VectorBuildInfoTable>();
   set->InitFieldStr();
   return set;
-}
-
-// Splits at ';' and, unlike the splitter, keeps an empty last piece: the
-// written form ends with ';' whenever BianInfo is empty.
-void SplitOutline(const CString& text, CStringArray& pieces) {
-  KtMfc::Fun::SplitCString(text, pieces, L';');
-  if (!text.IsEmpty() && text.GetAt(text.GetLength() - 1) == L';') pieces.Add(CString());
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ int CKTVectorEntityInfo::ReadFromDataSet(const CString& text) {
   if (halves.GetSize() != 2) return 0;
 
   CStringArray outline;
-  SplitOutline(halves[0], outline);
+  vector_entity::SplitKeepingLast(halves[0], outline, L';');  // an empty BianInfo is written as a trailing ';'
   if (outline.GetSize() < 6) return 0;
   m_strLength = outline[0];
   m_strWidth = outline[1];

@@ -5,6 +5,7 @@
 
 #include "AccessProject_ComFolderTable.h"
 #include "ConnectManager.h"
+#include "ProjectConnectTransaction.h"
 #include "ProjectFixture.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(ComFolderTable, InsertThatStoresNothingGivesMinusOne) {
   CAccessProject_ComFolderTable refused;
   EXPECT_EQ(InsertFolder(refused, 1, L"a"), -1);
   EXPECT_EQ(Count(), "0");
+}
+
+// Inserts inside an outer scope number from the rows the scope holds; one that
+// fails rolls back the whole scope, and its ids are handed out again.
+TEST_F(ComFolderTable, InsertsInsideAScopeAreAllOrNothing) {
+  CreateFolders();
+  ASSERT_TRUE(Project().ExecuteSQL(L"create trigger refuse before insert on comfolder when new.foldername = 'bad' "
+                                   L"begin select raise(abort, 'refused'); end"));
+  CAccessProject_ComFolderTable access;
+  {
+    CProjectConnectTransaction scope;
+    EXPECT_EQ(InsertFolder(access, 1, L"a"), 101);
+    EXPECT_EQ(InsertFolder(access, 2, L"b"), 102) << "the id follows the uncommitted row";
+    EXPECT_TRUE(scope.End());
+  }
+  EXPECT_EQ(Count(), "2");
+  {
+    CProjectConnectTransaction scope;
+    EXPECT_EQ(InsertFolder(access, 1, L"c"), 103);
+    EXPECT_EQ(InsertFolder(access, 1, L"bad"), -1);
+    EXPECT_FALSE(scope.End()) << "the failed insert fails the scope";
+  }
+  EXPECT_EQ(Count(), "2") << "the scope's first insert is rolled back too";
+  EXPECT_EQ(InsertFolder(access, 1, L"c"), 103);
 }
 
 TEST_F(ComFolderTable, LastStoredRowOfEachFolder) {

@@ -6,6 +6,7 @@
 
 #include "AccessProject_CustomizeSteelDiagramTable.h"
 #include "ConnectManager.h"
+#include "ProjectConnectTransaction.h"
 #include "JTParmDataSet.h"
 #include "ProjectFixture.h"
 #include "SinkCapture.h"
@@ -99,6 +100,12 @@ class CustomizeSteelDiagramTable : public testsupport::ProjectFixture {
   }
   std::string Scalar(const std::string& sql) { return RawScalar(ProjectPath(), sql); }
   std::string Count() { return Scalar("select count(*) from customizesteeldiagram"); }
+  // Inserts of the one id fail.
+  void RefuseId(const wchar_t* id) {
+    ASSERT_TRUE(Connection(Kind::DB_Project)
+                    ->ExecuteSQL(CString(L"create trigger refuse before insert on customizesteeldiagram when new.id = '") +
+                                 id + L"' begin select raise(abort, 'refused'); end"));
+  }
   void RefuseInserts() {
     ASSERT_TRUE(Connection(Kind::DB_Project)
                     ->ExecuteSQL(L"create trigger refuse before insert on customizesteeldiagram "
@@ -162,6 +169,47 @@ TEST_F(CustomizeSteelDiagramTable, InsertThatStoresNothingFails) {
   EXPECT_EQ(ids.GetSize(), 0);
   EXPECT_EQ(batch.files[0]->GetLength(), 2u) << "the drawing stays with the caller";
   EXPECT_EQ(Count(), "0");
+}
+
+// The second of three inserts fails: none of the three rows is stored, the
+// files keep their bytes, and the ids are handed out again.
+TEST_F(CustomizeSteelDiagramTable, InsertRowsWhoseSecondInsertFailsStoresNoRow) {
+  Access access;
+  RefuseId(L"Z0002");
+  Batch batch;
+  for (BYTE i = 1; i <= 3; ++i) batch.Add({i, i}, L"f", Params({L"A"}));
+  CStringArray ids;
+  EXPECT_FALSE(access.InsertRows(batch.fileArg, batch.formulas, batch.setArg, ids));
+  EXPECT_EQ(ids.GetSize(), 0);
+  EXPECT_EQ(Count(), "0");
+  for (const auto& file : batch.files) EXPECT_EQ(file->GetLength(), 2u) << "the drawing stays with the caller";
+
+  ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(L"drop trigger refuse"));
+  ASSERT_TRUE(access.InsertRows(batch.fileArg, batch.formulas, batch.setArg, ids));
+  ASSERT_EQ(ids.GetSize(), 3);
+  EXPECT_EQ(ids[0], L"Z0001");
+  EXPECT_EQ(Scalar("select min(log_id) from customizesteeldiagram"), std::to_string(kBase + 1));
+}
+
+// Inside an outer scope the second diagram numbers from the first, still
+// uncommitted; a refused insert fails the whole scope.
+TEST_F(CustomizeSteelDiagramTable, InsertRowInsideAScope) {
+  Access access;
+  {
+    CProjectConnectTransaction scope;
+    EXPECT_EQ(access.InsertRow(), L"Z0001");
+    EXPECT_EQ(access.InsertRow(), L"Z0002");
+    EXPECT_TRUE(scope.End());
+  }
+  EXPECT_EQ(Count(), "2");
+  RefuseId(L"Z0004");
+  {
+    CProjectConnectTransaction scope;
+    EXPECT_EQ(access.InsertRow(), L"Z0003");
+    EXPECT_EQ(access.InsertRow(), L"");
+    EXPECT_FALSE(scope.End());
+  }
+  EXPECT_EQ(Count(), "2") << "Z0003 went with the scope";
 }
 
 TEST_F(CustomizeSteelDiagramTable, InsertRowsAfterStoredDiagrams) {

@@ -6,7 +6,11 @@
 //     testsupport::ExpectStatementsPrepare<CAccessProject_ExampleTable>(CKtDataBase::DB_Project);
 //   }
 //
-// "%d" and "%s" in a text are filled with 0 first (id lists, numbers).
+// "%d" and "%s" in a text are filled with 0 first (id lists, numbers). The
+// statements a table runs without publishing them (negative numbers) are
+// prepared too. A text that its operation completes at the call (an in-list
+// added behind it) is completed by the function given as the second argument,
+// called with the number and the text.
 #pragma once
 
 #include <string>
@@ -22,16 +26,21 @@ namespace testsupport {
 // connection; the SQLite message otherwise.
 ::testing::AssertionResult StatementPrepares(CKtDataBase::DataBaseName kind, const std::wstring& sql);
 
-template <typename Access>
-void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
+template <typename Access, typename Complete>
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, Complete complete) {
   int built = 0;
-  for (int n = 0; n < Access::kStatementCount; ++n) {
+  for (int n = Access::kFirstStatement; n < Access::kStatementCount; ++n) {
     const std::wstring sql = Access::BuildSql(n);
     if (sql.empty()) continue;
     ++built;
-    EXPECT_TRUE(StatementPrepares(kind, sql)) << "statement " << n;
+    EXPECT_TRUE(StatementPrepares(kind, complete(n, sql))) << "statement " << n;
   }
   EXPECT_GT(built, 0) << "the accessor lists no statement";
+}
+
+template <typename Access>
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
+  ExpectStatementsPrepare<Access>(kind, [](int, const std::wstring& sql) { return sql; });
 }
 
 }  // namespace testsupport

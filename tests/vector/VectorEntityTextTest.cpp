@@ -28,13 +28,27 @@ CString PointText(const CKTVectorEntityInfo_Pt& pt) {
 }
 
 TEST(VectorPointText, ParsesThreePiecesOnly) {
+  // A point whose Z is empty is written "X,Y,;": the empty last piece counts.
+  const struct {
+    const wchar_t *text, *x, *y, *z;
+  } cases[] = {
+      {L"a,b,c;", L"a", L"b", L"c"}, {L"a,b,c", L"a", L"b", L"c"}, {L"0,0,", L"0", L"0", L""},
+      {L"0,0,;", L"0", L"0", L""},   {L",,", L"", L"", L""},       {L"a,,c;", L"a", L"", L"c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CKTVectorEntityInfo_Pt pt;
+    ASSERT_EQ(pt.BuildVectorPt(c.text), 1);
+    EXPECT_EQ(pt.GetPtX(), c.x);
+    EXPECT_EQ(pt.GetPtY(), c.y);
+    EXPECT_EQ(pt.GetPtZ(), c.z);
+    CKTVectorEntityInfo_Pt back;
+    ASSERT_EQ(back.BuildVectorPt(PointText(pt)), 1);
+    EXPECT_EQ(PointText(back), PointText(pt));
+  }
   CKTVectorEntityInfo_Pt pt;
   ASSERT_EQ(pt.BuildVectorPt(L"a,b,c;"), 1);
-  EXPECT_EQ(pt.GetPtX(), L"a");
-  EXPECT_EQ(pt.GetPtY(), L"b");
-  EXPECT_EQ(pt.GetPtZ(), L"c");
-  EXPECT_EQ(PointText(pt), L"a,b,c;");
-  for (const wchar_t* bad : {L"a,b", L"a,b,c,d", L""}) {
+  for (const wchar_t* bad : {L"a,b", L"a,b,c,d", L"", L"a,b,c,", L"0,", L",,,"}) {
     EXPECT_EQ(pt.BuildVectorPt(bad), 0) << bad;
     EXPECT_EQ(PointText(pt), L"a,b,c;");
   }
@@ -59,6 +73,12 @@ TEST(VectorEdgeText, EveryKindRoundTrips) {
       {Make<CKTVectorEntityInfo_ArcYX>, L"c,0,0;s,0,0;e,0,0;", L"c,0,0;s,0,0;"},
       {Make<CKTVectorEntityInfo_ArcDD>, L"1,1,0;0,0,0;2,0,0;", L"1,1,0;"},
       {Make<CKTVectorEntityInfo_YuanHuan>, L"0,0,0;R,0,0;RB;RS;", L"0,0,0;R,0,0;RB;"},
+      // Empty Z coordinates and radii, as they are written.
+      {Make<CKTVectorEntityInfo_Line>, L"0,0,;1,1,;", L"0,0,;"},
+      {Make<CKTVectorEntityInfo_Clrcle>, L"0,0,;R,0,;;", L"0,0,;R,0,;"},
+      {Make<CKTVectorEntityInfo_ArcYX>, L",,;s,0,;e,0,;", L",,;s,0,;"},
+      {Make<CKTVectorEntityInfo_ArcDD>, L"1,1,;0,0,;2,0,;", L"1,1,;0,0,;"},
+      {Make<CKTVectorEntityInfo_YuanHuan>, L"0,0,;R,0,;;;", L"0,0,;R,0,;;"},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -173,6 +193,37 @@ TEST(VectorEdgeList, TwoEdgesGiveOneAmpersand) {
   EXPECT_EQ(std::count(text.str().begin(), text.str().end(), L'&'), 1);
 }
 
+// A polyline without points is written "XHN|"; its empty edge text counts.
+TEST(VectorEdgeList, EmptyLastPiecesReadBack) {
+  const struct {
+    const wchar_t* text;
+    int edges;
+  } cases[] = {
+      {L"XHN|", 1},
+      {L"LINE|0,0,;1,1,;&XHN|", 2},
+      {L"XHN|&XHN|0,0,,0.000;", 2},
+      {L"CLRCLE|0,0,;R,0,;;&ARC_DD|1,1,;0,0,;2,0,;", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    OwnedEdges edges;
+    ASSERT_EQ(EdgeLists::BuildJMEntInfo(c.text, edges.list), 1);
+    ASSERT_EQ(edges.list.GetSize(), c.edges);
+    CString text;
+    ASSERT_EQ(EdgeLists::BuildJMDataSetInfo(edges.list, text), 1);
+    EXPECT_EQ(text, c.text);
+  }
+  OwnedEdges edges;
+  ASSERT_EQ(EdgeLists::BuildJMEntInfo(L"XHN|", edges.list), 1);
+  const auto* xhn = static_cast<const CKTVectorEntityInfo_XHNBian*>(edges.list[0]);
+  EXPECT_EQ(xhn->GetBianPtArr()->GetSize(), 0);
+  // Still exactly one '|' a piece, and a Line needs its two points.
+  for (const wchar_t* bad : {L"XHN|0,0,0,0;|", L"LINE|", L"|"}) {
+    OwnedEdges none;
+    EXPECT_EQ(EdgeLists::BuildJMEntInfo(bad, none.list), 0) << bad;
+  }
+}
+
 struct Row {
   CString hzxx, qdm, zzm, gd, tgx, dtbl;
 };
@@ -194,6 +245,14 @@ TEST(VectorSolidText, EveryKindRoundTrips) {
       {L"SPETAI", L"LINE|0,0,0;1,0,0;", L"LINE|0,0,H;1,0,H;", L"H", L"3", L""},
       {L"ZUI", L"LINE|0,0,0;1,0,0;", L"0,0,H;", L"", L"2", L""},
       {L"JM", L"ARC_DD|1,1,0;0,0,0;2,0,0;", L"", L"", L"2", L"X"},
+      // Empty Z coordinates and polylines without points.
+      {L"CFT", L"0,0,;L,0,0;L,W,H;", L"", L"H", L"3", L""},
+      {L"YZ", L"0,0,;R,0,;;", L"", L"", L"2", L""},
+      {L"QIU", L"0,0,;", L"", L"", L"2", L""},
+      {L"ZHU", L"LINE|0,0,;1,1,;&XHN|", L"", L"H", L"2", L""},
+      {L"TAI", L"XHN|", L"XHN|", L"H", L"2", L""},
+      {L"ZUI", L"XHN|", L"0,0,;", L"", L"2", L""},
+      {L"JM", L"XHN|", L"", L"", L"2", L"X"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.hzxx.GetString());
@@ -253,6 +312,27 @@ TEST(VectorSolidText, BadRowsFail) {
     SCOPED_TRACE((r.hzxx + L" " + r.qdm + L" " + r.zzm).GetString());
     std::unique_ptr<CKTVectorEntityInfo_SimEnt> solid(CKTVectorEntityInfo_SimEnt::CreateByKeyword(r.hzxx));
     EXPECT_EQ(solid->BuildEntInfo(r.qdm, r.zzm, r.gd, r.tgx, r.dtbl), 0);
+  }
+}
+
+// A solid read from a row describes that row, also when it held edges before.
+TEST(VectorSolidText, ReadingARowAgainReplacesTheEdges) {
+  const Row rows[] = {
+      {L"ZHU", L"LINE|0,0,0;1,0,0;&XHN|0,0,0,0.500;", L"", L"H", L"2", L""},
+      {L"JM", L"LINE|0,0,0;1,0,0;", L"", L"", L"2", L"X"},
+      {L"TAI", L"LINE|0,0,0;1,0,0;", L"CLRCLE|0,0,0;1,0,0;R;", L"H", L"2", L""},
+      {L"SPETAI", L"LINE|0,0,0;1,0,0;", L"LINE|0,0,H;1,0,H;", L"H", L"3", L""},
+      {L"ZUI", L"LINE|0,0,0;1,0,0;", L"0,0,H;", L"", L"2", L""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.hzxx.GetString());
+    std::unique_ptr<CKTVectorEntityInfo_SimEnt> solid(CKTVectorEntityInfo_SimEnt::CreateByKeyword(r.hzxx));
+    ASSERT_EQ(solid->BuildEntInfo(L"LINE|9,9,9;8,8,8;", L"LINE|7,7,7;6,6,6;", L"", L"", L""),
+              r.hzxx == L"ZUI" ? 0 : 1);
+    ASSERT_EQ(solid->BuildEntInfo(r.qdm, r.zzm, r.gd, r.tgx, r.dtbl), 1);
+    const Row back = WriteRow(*solid);
+    EXPECT_EQ(back.qdm, r.qdm);
+    EXPECT_EQ(back.zzm, r.zzm);
   }
 }
 

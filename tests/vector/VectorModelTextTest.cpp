@@ -119,6 +119,36 @@ TEST(VectorModelText, EveryKindRoundTrips) {
   EXPECT_EQ(vectortest::Write(back), vectortest::Write(info));
 }
 
+// Points with an empty Z and polylines without points are written as
+// "X,Y,;" and "XHN|"; the text form reads them back.
+TEST(VectorModelText, EmptyLastPiecesRoundTrip) {
+  Bytes b;
+  b.Head(4, u"L");
+  b.Obj("CKTVectorEntityInfo_CFT").SolidBody(u"H").Int(1);
+  b.Point(u"0", u"0", u"").Point(u"L", u"0", u"0").Point(u"L", u"W", u"H");
+  b.Obj("CKTVectorEntityInfo_ZHU").SolidBody().Int(1).Int(2);
+  b.Obj("CKTVectorEntityInfo_Line").Int(1).Int(1).Point(u"0", u"0", u"").Point(u"1", u"1", u"");
+  b.Obj("CKTVectorEntityInfo_XHNBian").Int(1).Int(1).Int(0);
+  b.Obj("CKTVectorEntityInfo_JM").SolidBody().Int(1).Int(1);
+  b.Obj("CKTVectorEntityInfo_XHNBian").Int(1).Int(1).Int(0);
+  b.Obj("CKTVectorEntityInfo_QIU").SolidBody().Int(1).Point(u"", u"", u"");
+  CKTVectorEntityInfo info;
+  ASSERT_EQ(vectortest::Read(info, b.v), 1);
+  const CString text = WriteText(info);
+  const auto rows = RowsOf(text);
+  ASSERT_EQ(rows->GetRowCount(), 4);
+  EXPECT_EQ(rows->GetAsString(Fields::qdm, 1), L"0,0,;L,0,0;L,W,H;");
+  EXPECT_EQ(rows->GetAsString(Fields::qdm, 2), L"LINE|0,0,;1,1,;&XHN|");
+  EXPECT_EQ(rows->GetAsString(Fields::qdm, 3), L"XHN|");
+  EXPECT_EQ(rows->GetAsString(Fields::qdm, 4), L",,;");
+
+  CKTVectorEntityInfo back;
+  ASSERT_EQ(back.ReadFromDataSet(text), 1);
+  ASSERT_EQ(back.GetVectorDrawInfo()->GetSize(), 4);
+  EXPECT_EQ(WriteText(back), text);
+  EXPECT_EQ(vectortest::Write(back), vectortest::Write(info));
+}
+
 TEST(VectorModelText, ReadingReplacesTheModel) {
   CKTVectorEntityInfo info;
   ASSERT_EQ(vectortest::Read(info, EveryKindBlob().v), 1);
@@ -301,6 +331,21 @@ TEST(VectorBuildInfo, ResolvesEveryKindByItsRule) {
     EXPECT_EQ(set->GetAsString(Fields::tgx, row), tgx[row - 1]);
     EXPECT_EQ(set->GetAsInteger(Fields::id, row), row);
   }
+}
+
+TEST(VectorBuildInfo, ResolvesEmptyLastPieces) {
+  VectorParmMap parms{{L"L", L"500"}};
+  auto set = SetOf({
+      {L"CFT", L"L,0,;0,0,0;", L"", L"", L"2", L""},
+      {L"JM", L"LINE|0,0,;L,0,;&XHN|", L"", L"", L"2", L""},
+      {L"ZUI", L"XHN|", L"L,0,;", L"", L"2", L""},
+  });
+  CKTVQVectorGraphicCtrl ctrl;
+  ASSERT_EQ(ctrl.BuildVectorInfo(set.get(), &parms), 1);
+  EXPECT_EQ(set->GetAsString(Fields::qdm, 1), L"500,0,0.000;0,0,0");
+  EXPECT_EQ(set->GetAsString(Fields::qdm, 2), L"LINE|0.000,0.000,0.000;500.000,0.000,0.000&XHN|");
+  EXPECT_EQ(set->GetAsString(Fields::qdm, 3), L"XHN|");
+  EXPECT_EQ(set->GetAsString(Fields::zzm, 3), L"500,0,0.000");
 }
 
 TEST(VectorBuildInfo, BrokenEdgeListStopsAtItsRow) {

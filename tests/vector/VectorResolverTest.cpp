@@ -71,26 +71,50 @@ TEST(VectorResolver, NameLookup) {
 
 TEST(VectorResolver, PointLists) {
   VectorParmMap parms{{L"L", L"500"}};
+  // Every coordinate the text holds, an empty last one too; a trailing ';'
+  // gives no point.
+  const struct {
+    const wchar_t* text;
+    int mode;
+    const wchar_t* out;
+  } cases[] = {
+      {L"0,0,0;L,0,0;", Ctrl::ReSum_Text, L"0,0,0;500,0,0"},
+      {L"L/2,1", Ctrl::ReSum_Calc, L"250.000,1.000"},
+      {L"", Ctrl::ReSum_Text, L""},
+      {L"L,0,;0,0,0;", Ctrl::ReSum_Text, L"500,0,0.000;0,0,0"},
+      {L"L,,0;", Ctrl::ReSum_Text, L"500,0.000,0"},
+      {L"L,0,;", Ctrl::ReSum_Calc, L"500.000,0.000,0.000"},
+      {L",,;", Ctrl::ReSum_Text, L"0.000,0.000,0.000"},
+  };
   Ctrl ctrl;
-  CString out;
-  ASSERT_EQ(ctrl.ReSumPointInfo(L"0,0,0;L,0,0;", out, &parms, Ctrl::ReSum_Text), 1);
-  EXPECT_EQ(out, L"0,0,0;500,0,0");
-  ASSERT_EQ(ctrl.ReSumPointInfo(L"L/2,1", out, &parms, Ctrl::ReSum_Calc), 1);
-  EXPECT_EQ(out, L"250.000,1.000");
-  ASSERT_EQ(ctrl.ReSumPointInfo(L"", out, &parms, Ctrl::ReSum_Text), 1);
-  EXPECT_EQ(out, L"");
+  for (const auto& c : cases) {
+    CString out = L"unset";
+    ASSERT_EQ(ctrl.ReSumPointInfo(c.text, out, &parms, c.mode), 1);
+    EXPECT_EQ(out, c.out) << c.text;
+  }
 }
 
 TEST(VectorResolver, EdgeLists) {
   VectorParmMap parms{{L"L", L"500"}};
+  const struct {
+    const wchar_t *text, *out;
+  } cases[] = {
+      {L"LINE|0,0,0;L,0,0;", L"LINE|0.000,0.000,0.000;500.000,0.000,0.000"},
+      {L"XHN|0,0,0,0;L,0,0,0.5;&CLRCLE|0,0,0;L,0,0;L/2;",
+       L"XHN|0,0,0,0;500,0,0,0.5&CLRCLE|0.000,0.000,0.000;500.000,0.000,0.000;250.000"},
+      // A polyline without points and points with an empty Z, as written.
+      {L"XHN|", L"XHN|"},
+      {L"LINE|0,0,;L,0,;&XHN|", L"LINE|0.000,0.000,0.000;500.000,0.000,0.000&XHN|"},
+      {L"XHN|L,0,,0;&XHN|", L"XHN|500,0,0.000,0&XHN|"},
+  };
   Ctrl ctrl;
-  CString out;
-  ASSERT_EQ(ctrl.ReSumJMParmValue(L"LINE|0,0,0;L,0,0;", out, &parms), 1);
-  EXPECT_EQ(out, L"LINE|0.000,0.000,0.000;500.000,0.000,0.000");
-  ASSERT_EQ(ctrl.ReSumJMParmValue(L"XHN|0,0,0,0;L,0,0,0.5;&CLRCLE|0,0,0;L,0,0;L/2;", out, &parms), 1);
-  EXPECT_EQ(out, L"XHN|0,0,0,0;500,0,0,0.5&CLRCLE|0.000,0.000,0.000;500.000,0.000,0.000;250.000");
-  for (const wchar_t* bad : {L"LINE0,0,0", L"LINE|0,0,0;&XHN", L"A|b|c"}) {
-    out = L"kept";
+  for (const auto& c : cases) {
+    CString out;
+    ASSERT_EQ(ctrl.ReSumJMParmValue(c.text, out, &parms), 1) << c.text;
+    EXPECT_EQ(out, c.out) << c.text;
+  }
+  for (const wchar_t* bad : {L"LINE0,0,0", L"LINE|0,0,0;&XHN", L"A|b|c", L"XHN|0,0,0,0;|"}) {
+    CString out = L"kept";
     EXPECT_EQ(ctrl.ReSumJMParmValue(bad, out, &parms), 0) << bad;
     EXPECT_EQ(out, L"") << bad;
   }
@@ -192,6 +216,29 @@ TEST(VectorRebuild, SectionHidesDtblFromPolylinesOnly) {
   ASSERT_EQ(other.BuildEntInfo(L"XHN|X,0,0,0;", L"", L"", L"", L"X"), 1);
   ASSERT_EQ(other.ReBuildVectorInfo(without), 1);
   EXPECT_EQ(without.count(L"X"), 0u);
+}
+
+// The solids without a hidden name substitute every text they hold: the
+// cylinder its points and radius, the pyramid its edges and its apex.
+TEST(VectorRebuild, CylinderAndPyramidSubstituteEveryText) {
+  VectorParmMap parms{{L"L", L"500"}, {L"R", L"50"}, {L"H", L"30"}};
+  CKTVectorEntityInfo_YZ yz;
+  ASSERT_EQ(yz.BuildEntInfo(L"L,0,0;0,R,0;R/2;", L"", L"H", L"1", L"R"), 1);
+  ASSERT_EQ(yz.ReBuildVectorInfo(parms), 1);
+  EXPECT_EQ(yz.GetPtCenter()->GetPtX(), L"500");
+  EXPECT_EQ(yz.GetPtVer()->GetPtY(), L"50");
+  EXPECT_EQ(yz.GetRadio(), L"50/2");
+  EXPECT_EQ(yz.GetGD(), L"30");
+  EXPECT_EQ(yz.GetDTBL(), L"50");
+
+  CKTVectorEntityInfo_ZUI zui;
+  ASSERT_EQ(zui.BuildEntInfo(L"LINE|0,0,0;L,0,0;", L"L/2,R,H;", L"H", L"1", L""), 1);
+  ASSERT_EQ(zui.ReBuildVectorInfo(parms), 1);
+  const auto* line = static_cast<const CKTVectorEntityInfo_Line*>(zui.GetBianArr()->GetAt(0));
+  EXPECT_EQ(line->GetPtEnd()->GetPtX(), L"500");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtX(), L"500/2");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtY(), L"50");
+  EXPECT_EQ(zui.GetBeginPt()->GetPtZ(), L"30");
 }
 
 // A model read from a blob, rebuilt in a map.

@@ -120,20 +120,27 @@ class XmlErrorRoute {
   XmlErrorRoute(const XmlErrorRoute&) = delete;
   XmlErrorRoute& operator=(const XmlErrorRoute&) = delete;
 
-  static void Report(const std::string& text) {
-    std::string line = text;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    sinks::Diagnostic(L"XML: " + textcodec::Utf8ToWide(line), 10000);
+  // Never throws: it is called from inside the XML library.
+  static void Report(const std::string& text) noexcept {
+    try {
+      std::string line = text;
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      sinks::Diagnostic(L"XML: " + textcodec::Utf8ToWide(line), 10000);
+    } catch (...) {
+      // A failing sink must not unwind through the XML library.
+    }
   }
 
  private:
-  static void Structured(void* self, xmlErrorPtr error) {
-    (void)self;
+  static void Structured(void*, xmlErrorPtr error) noexcept {
     if (!error) return;
-    std::string text;
-    if (error->line > 0) text = "line " + std::to_string(error->line) + ": ";
-    text += error->message ? error->message : "error " + std::to_string(error->code);
-    Report(text);
+    try {
+      std::string text;
+      if (error->line > 0) text = "line " + std::to_string(error->line) + ": ";
+      text += error->message ? error->message : "error " + std::to_string(error->code);
+      Report(text);
+    } catch (...) {
+    }
   }
   // Unstructured reports come in pieces; whole lines are sent.
   static void Generic(void* self, const char* format, ...) {
@@ -143,13 +150,16 @@ class XmlErrorRoute {
     va_start(args, format);
     std::vsnprintf(piece, sizeof piece, format, args);
     va_end(args);
-    route->pending_ += piece;
-    for (std::size_t end; (end = route->pending_.find('\n')) != std::string::npos;) {
-      Report(route->pending_.substr(0, end));
-      route->pending_.erase(0, end + 1);
+    try {
+      route->pending_ += piece;
+      for (std::size_t end; (end = route->pending_.find('\n')) != std::string::npos;) {
+        Report(route->pending_.substr(0, end));
+        route->pending_.erase(0, end + 1);
+      }
+    } catch (...) {
     }
   }
-  void FlushGeneric() {
+  void FlushGeneric() noexcept {
     if (!pending_.empty()) Report(pending_);
     pending_.clear();
   }

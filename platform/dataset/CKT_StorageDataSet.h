@@ -19,10 +19,11 @@
 
 #include <cstddef>
 
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "NDbDataSet.h"
 
-class CKT_StorageDataSet : public NDbDataSet {
+class KT_EXPORT CKT_StorageDataSet : public NDbDataSet {
   DECLARE_DYNCREATE(CKT_StorageDataSet)
 
  public:

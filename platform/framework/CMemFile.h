@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CFile.h"
+#include "KtExport.h"
 
 namespace memfile_detail {
 // The largest file a memory file holds: what a UINT counts, 4 GiB - 1.
@@ -15,7 +16,7 @@ constexpr ULONGLONG kMaxBytes = 0xFFFFFFFFull;
 ULONGLONG GrownCapacity(ULONGLONG capacity, ULONGLONG needed, UINT step);
 }  // namespace memfile_detail
 
-class CMemFile : public CFile {
+class KT_EXPORT CMemFile : public CFile {
  public:
   // An empty file whose buffer grows in whole steps of growBytes (0 is
   // taken as 1024), at least doubling each time.

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "KtExport.h"
+
 class CArchive;
 class CObject;
 
 // Schema flag: a reader accepts objects of other schema numbers.
 constexpr unsigned int VERSIONABLE_SCHEMA = 0x80000000u;
 
-struct CRuntimeClass {
+struct KT_EXPORT CRuntimeClass {
   const char* m_lpszClassName;
   int m_nObjectSize;
   unsigned int m_wSchema;  // 0xFFFF when the class is not serializable; may carry VERSIONABLE_SCHEMA
@@ -54,7 +56,7 @@ void ResetRunTimeRegistrations();
 std::vector<std::string> RefusedNames();
 }  // namespace runtime_class_detail
 
-class CObject {
+class KT_EXPORT CObject {
  public:
   virtual ~CObject() = default;
   virtual const CRuntimeClass* GetRuntimeClass() const;
@@ -90,7 +92,7 @@ class CObject {
 
 #define DECLARE_SERIAL(class_name) \
   DECLARE_DYNCREATE(class_name)    \
-  friend CArchive& operator>>(CArchive& ar, class_name*& object);
+  friend KT_EXPORT CArchive& operator>>(CArchive& ar, class_name*& object);
 
 #define RUNTIME_CLASS_BODY_(class_name, base_name, schema, create)                                 \
   const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \

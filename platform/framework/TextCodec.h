@@ -26,34 +26,34 @@
 namespace textcodec {
 
 // ---- UTF-8
-std::string WideToUtf8(std::wstring_view text);
+KT_EXPORT std::string WideToUtf8(std::wstring_view text);
 // Appends the UTF-8 of text to out.
-void AppendUtf8(std::string& out, std::wstring_view text);
-std::wstring Utf8ToWide(std::string_view bytes);
+KT_EXPORT void AppendUtf8(std::string& out, std::wstring_view text);
+KT_EXPORT std::wstring Utf8ToWide(std::string_view bytes);
 // The same into out, replacing what it held and reusing its storage.
-void Utf8ToWide(std::string_view bytes, std::wstring& out);
+KT_EXPORT void Utf8ToWide(std::string_view bytes, std::wstring& out);
 // Whether the bytes are well-formed UTF-8 (nothing would be replaced).
-bool IsUtf8(std::string_view bytes);
+KT_EXPORT bool IsUtf8(std::string_view bytes);
 
 // ---- UTF-16
-std::u16string WideToUtf16(std::wstring_view text);
-std::wstring Utf16ToWide(const char16_t* units, std::size_t count);
+KT_EXPORT std::u16string WideToUtf16(std::wstring_view text);
+KT_EXPORT std::wstring Utf16ToWide(const char16_t* units, std::size_t count);
 // Little-endian bytes; an odd trailing byte is ignored.
-std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length);
-void Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length, std::wstring& out);
-std::string WideToUtf16LEBytes(std::wstring_view text);
+KT_EXPORT std::wstring Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length);
+KT_EXPORT void Utf16LEBytesToWide(const unsigned char* bytes, std::size_t length, std::wstring& out);
+KT_EXPORT std::string WideToUtf16LEBytes(std::wstring_view text);
 // The number of UTF-16 code units of text, and the same units written to
 // out as little-endian bytes (room for twice that many).
-std::size_t Utf16Length(std::wstring_view text);
-void WideToUtf16LEBytes(std::wstring_view text, unsigned char* out);
+KT_EXPORT std::size_t Utf16Length(std::wstring_view text);
+KT_EXPORT void WideToUtf16LEBytes(std::wstring_view text, unsigned char* out);
 // The same from UTF-8 without a wide copy in between.
-std::size_t Utf16Length(std::string_view utf8);
-void Utf8ToUtf16LEBytes(std::string_view utf8, unsigned char* out);
+KT_EXPORT std::size_t Utf16Length(std::string_view utf8);
+KT_EXPORT void Utf8ToUtf16LEBytes(std::string_view utf8, unsigned char* out);
 
 // ---- code pages
 // Text in a named iconv code page ("GB18030", "CP1252", ...). An unknown code
 // page keeps ASCII and replaces every other byte.
-std::wstring CodePageToWide(std::string_view bytes, const char* codePage);
+KT_EXPORT std::wstring CodePageToWide(std::string_view bytes, const char* codePage);
 
 // The code page that single-byte texts of stored Windows files are read in:
 // texts of the archive without the UTF-16 mark, ini files that are not

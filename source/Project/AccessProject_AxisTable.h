@@ -9,10 +9,10 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_AXIS_COLUMNS(X)                         \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)  \
-  X(type, "type", FieldType_Text, 0, 0)            \
-  X(name, "name", FieldType_Text, 0, 0)            \
+#define KT_AXIS_COLUMNS(X)                        \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(type, "type", FieldType_Text, 0, 0)           \
+  X(name, "name", FieldType_Text, 0, 0)           \
   X(axisxml, "axisxml", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_AxisTable : public CSQLDataSet {

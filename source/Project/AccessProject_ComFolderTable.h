@@ -10,18 +10,18 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_COMFOLDER_COLUMNS(X)                                      \
-  X(comfolderid, "comfolderid", FieldType_Integer, 0, KtColumn_Key)  \
-  X(floorid, "floorid", FieldType_Integer, 0, KtColumn_Key)          \
-  X(allowownercom, "allowownercom", FieldType_Integer, 0, 0)         \
-  X(parentid, "parentid", FieldType_Integer, 0, 0)                   \
-  X(foldername, "foldername", FieldType_Text, 0, 0)                  \
-  X(imageindex, "imageindex", FieldType_Integer, 0, 0)               \
-  X(selectedindex, "selectedindex", FieldType_Integer, 0, 0)         \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)                     \
+#define KT_COMFOLDER_COLUMNS(X)                                        \
+  X(comfolderid, "comfolderid", FieldType_Integer, 0, KtColumn_Key)    \
+  X(floorid, "floorid", FieldType_Integer, 0, KtColumn_Key)            \
+  X(allowownercom, "allowownercom", FieldType_Integer, 0, 0)           \
+  X(parentid, "parentid", FieldType_Integer, 0, 0)                     \
+  X(foldername, "foldername", FieldType_Text, 0, 0)                    \
+  X(imageindex, "imageindex", FieldType_Integer, 0, 0)                 \
+  X(selectedindex, "selectedindex", FieldType_Integer, 0, 0)           \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)                       \
   X(allowadduserfolder, "allowadduserfolder", FieldType_Integer, 0, 0) \
-  X(initcreate, "initcreate", FieldType_Integer, 0, 0)               \
-  X(volume, "volume", FieldType_Integer, 0, 0)                       \
+  X(initcreate, "initcreate", FieldType_Integer, 0, 0)                 \
+  X(volume, "volume", FieldType_Integer, 0, 0)                         \
   X(showid, "showid", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_ComFolderTable : public CSQLDataSet {

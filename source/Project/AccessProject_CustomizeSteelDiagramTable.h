@@ -15,13 +15,13 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_CUSTOMIZESTEEL_COLUMNS(X)                              \
-  X(log_id, "log_id", FieldType_Integer, 0, 0)                    \
-  X(id, "id", FieldType_Text, 0, KtColumn_Key)                    \
-  X(steeldata, "steeldata", FieldType_Text, 0, KtColumn_Blob)     \
-  X(formula, "formula", FieldType_Text, 0, 0)                     \
+#define KT_CUSTOMIZESTEEL_COLUMNS(X)                                \
+  X(log_id, "log_id", FieldType_Integer, 0, 0)                      \
+  X(id, "id", FieldType_Text, 0, KtColumn_Key)                      \
+  X(steeldata, "steeldata", FieldType_Text, 0, KtColumn_Blob)       \
+  X(formula, "formula", FieldType_Text, 0, 0)                       \
   X(formulaparms, "formulaparms", FieldType_Text, 0, KtColumn_Blob) \
-  X(height, "height", FieldType_Integer, 0, 0)                    \
+  X(height, "height", FieldType_Integer, 0, 0)                      \
   X(msg, "msg", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_CustomizeSteelDiagramTable : public CSQLDataSet {
@@ -92,6 +92,8 @@ class KT_EXPORT CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTa
   int SetFormula(const CString& id, const CString& formula);
   int SetFormulaParams(const CString& id, CKT_TranStringDataSet* params);
   int SetSteelHeight(const CString& id, int height);
+  // Deletes the rows of the id: 1 when the delete ran, also when no row has
+  // the id; 0 without connection or when the delete fails.
   int DeleteSteelById(const CString& id);
 
   // The parameter names of the diagram joined by "|"; empty text without one.

@@ -11,11 +11,11 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_DRAWINDEX_COLUMNS(X)                        \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)      \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)       \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)       \
-  X(name, "name", FieldType_Text, 0, 0)                \
+#define KT_DRAWINDEX_COLUMNS(X)                      \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)    \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)     \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)     \
+  X(name, "name", FieldType_Text, 0, 0)              \
   X(showindex, "showindex", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_DrawIndexTable : public CSQLDataSet {

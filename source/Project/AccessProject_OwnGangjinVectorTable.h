@@ -13,8 +13,8 @@
 #include "TableSchema.h"
 
 // The member gangjinvectorgraph names the column "ganjinvectorgraph".
-#define KT_OWNGANGJINVECTOR_COLUMNS(X)             \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)  \
+#define KT_OWNGANGJINVECTOR_COLUMNS(X)                                         \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                              \
   X(gangjinvectorgraph, "ganjinvectorgraph", FieldType_Text, 0, KtColumn_Blob)
 
 class KT_EXPORT CProject_OwnGangjinVectorTable : public CSQLDataSet {

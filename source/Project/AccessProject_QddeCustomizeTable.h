@@ -11,17 +11,17 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_QDDECUSTOMIZE_COLUMNS(X)                              \
-  X(qdde_index, "qdde_index", FieldType_Text, 0, 0)              \
-  X(qdde_id, "qdde_id", FieldType_Integer, 0, KtColumn_Key)      \
-  X(qdde_parent, "qdde_parent", FieldType_Text, 0, 0)            \
-  X(qdde_level, "qdde_level", FieldType_Text, 0, 0)              \
-  X(qdde_node, "qdde_node", FieldType_Text, 0, 0)                \
-  X(qdde_attr, "qdde_attr", FieldType_Text, 0, 0)                \
-  X(qdde_att_content, "qdde_att_content", FieldType_Text, 0, 0)  \
-  X(qdde_code, "qdde_code", FieldType_Text, 0, 0)                \
-  X(qdde_name, "qdde_name", FieldType_Text, 0, 0)                \
-  X(qdde_unit, "qdde_unit", FieldType_Text, 0, 0)                \
+#define KT_QDDECUSTOMIZE_COLUMNS(X)                             \
+  X(qdde_index, "qdde_index", FieldType_Text, 0, 0)             \
+  X(qdde_id, "qdde_id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(qdde_parent, "qdde_parent", FieldType_Text, 0, 0)           \
+  X(qdde_level, "qdde_level", FieldType_Text, 0, 0)             \
+  X(qdde_node, "qdde_node", FieldType_Text, 0, 0)               \
+  X(qdde_attr, "qdde_attr", FieldType_Text, 0, 0)               \
+  X(qdde_att_content, "qdde_att_content", FieldType_Text, 0, 0) \
+  X(qdde_code, "qdde_code", FieldType_Text, 0, 0)               \
+  X(qdde_name, "qdde_name", FieldType_Text, 0, 0)               \
+  X(qdde_unit, "qdde_unit", FieldType_Text, 0, 0)               \
   X(qdde_add, "qdde_add", FieldType_Text, 0, 0)
 
 // No run-time class of its own: it reports the base's class.

@@ -10,9 +10,9 @@
 #include "KtExport.h"
 #include "TableSchema.h"
 
-#define KT_QTGJ_COLUMNS(X)                                   \
-  X(comtype, "comtype", FieldType_Integer, 0, KtColumn_Key)  \
-  X(showname, "showname", FieldType_Text, 0, 0)              \
+#define KT_QTGJ_COLUMNS(X)                                  \
+  X(comtype, "comtype", FieldType_Integer, 0, KtColumn_Key) \
+  X(showname, "showname", FieldType_Text, 0, 0)             \
   X(qtgj, "qtgj", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_QtgjTable : public CSQLDataSet {

@@ -14,11 +14,11 @@
 #include "TableSchema.h"
 #include "NDataModelDataSet.h"
 
-#define KT_SPECIFICGRAVITY_COLUMNS(X)                  \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)      \
-  X(xh, "xh", FieldType_Integer, 0, 0)                 \
-  X(gjlx, "gjlx", FieldType_Integer, 0, 0)             \
-  X(diameter, "diameter", FieldType_Integer, 0, 0)     \
+#define KT_SPECIFICGRAVITY_COLUMNS(X)              \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)  \
+  X(xh, "xh", FieldType_Integer, 0, 0)             \
+  X(gjlx, "gjlx", FieldType_Integer, 0, 0)         \
+  X(diameter, "diameter", FieldType_Integer, 0, 0) \
   X(sg, "sg", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_SpecificGravityTable : public CSQLDataSet {

@@ -1,5 +1,6 @@
 #include "VQComponentManager.h"
 
+#include "AccessProject_ComponentsTable.h"
 #include "CTiming.h"
 
 CVQComponentManager* CVQComponentManager::m_pInstance = nullptr;
@@ -15,16 +16,57 @@ void CVQComponentManager::Release() {
 }
 
 CVQComponentManager::CVQComponentManager() {
-  CAccessProject_ProjectInfoTable().GetProject_GangJinMode(m_GangJinMode);
+  CAccessProject_ProjectInfoTable settings;
+  // A missing setting leaves the mode at 0.
+  settings.GetProject_GangJinMode(m_eGangJinMode);
   m_ComParmsCache.InitComParmsCache();
 }
 
 CVQComponentManager::~CVQComponentManager() = default;
 
-void CVQComponentManager::SetProjectGangJinMode(GangJinMode mode) {
+void CVQComponentManager::SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode) {
   CTiming timing(L"CVQComponentManager::SetProjectGangJinMode", true, L"CVQComponentManager", false);
-  m_GangJinMode = mode;
-  CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(L"GangJinMode", mode != 0 ? L"1" : L"0");
+  m_eGangJinMode = mode;
+  CAccessProject_ProjectInfoTable settings;
+  settings.SetProjectInfo_ParmValue(L"GangJinMode", mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
+}
+
+CVQComponentManager::CComponentInfo* CVQComponentManager::GetComponentInfo(int comId) {
+  const auto found = m_mapComponentInfo.find(comId);
+  if (found != m_mapComponentInfo.end()) return found->second.get();
+  int comType = 0;
+  int floorId = 0;
+  CString name;
+  if (!CAccessProject_ComponentsTable().GetComponentsBaseInfo(comId, comType, floorId, name)) return nullptr;
+  auto info = std::make_unique<CComponentInfo>(comType, floorId);
+  info->SetComName(name);
+  return m_mapComponentInfo.emplace(comId, std::move(info)).first->second.get();
+}
+
+int CVQComponentManager::GetComType(int comId, int& comType) {
+  const CComponentInfo* info = GetComponentInfo(comId);
+  if (!info) return 0;
+  comType = info->GetComType();
+  return 1;
+}
+
+int CVQComponentManager::GetComType(int comId) {
+  int comType = -1;
+  GetComType(comId, comType);
+  return comType;
+}
+
+int CVQComponentManager::GetFloorId(int comId, int& floorId) {
+  const CComponentInfo* info = GetComponentInfo(comId);
+  if (!info) return 0;
+  floorId = info->GetFloorID();
+  return 1;
+}
+
+int CVQComponentManager::GetFloorId(int comId) {
+  int floorId = -1;
+  GetFloorId(comId, floorId);
+  return floorId;
 }
 
 int CVQComponentManager::GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& ds) {
@@ -40,4 +82,4 @@ int CVQComponentManager::ComParmsSetTable_Resume() { return m_ComParmsCache.ComP
 
 int CVQComponentManager::ComParmsSet_TotalTable_Resume() { return m_ComParmsCache.ComParmsSet_TotalTable_Resume(); }
 
-int CVQComponentManager::SaveDefComParmsDataSet() { return m_ComParmsCache.SaveDefComParmsDataSet(m_GangJinMode); }
+int CVQComponentManager::SaveDefComParmsDataSet() { return m_ComParmsCache.SaveDefComParmsDataSet(m_eGangJinMode); }

@@ -16,23 +16,23 @@
 #include "TableSchema.h"
 
 // Members are named as the library names them (ParmID holds "parmid").
-#define KT_COMPARMSSET_COLUMNS(X)                                      \
-  X(ParmID, "parmid", FieldType_Integer, 0, KtColumn_Key)              \
-  X(gangjin_mode, "gangjin_mode", FieldType_Integer, 0, 0)             \
-  X(UpdateMode, "updatemode", FieldType_Integer, 0, 0)                 \
-  X(parmtype, "parmtype", FieldType_Integer, 0, 0)                     \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)                       \
-  X(SubComType, "subcomtype", FieldType_Integer, 0, 0)                 \
-  X(parmdisplayname, "parmdisplayname", FieldType_Text, 0, 0)          \
-  X(parmname, "parmname", FieldType_Text, 0, 0)                        \
-  X(parmvalue, "parmvalue", FieldType_Text, 0, 0)                      \
-  X(processType, "processtype", FieldType_Integer, 0, 0)               \
-  X(exp, "exp", FieldType_Text, 0, 0)                                  \
-  X(InvalidMsg, "invalidmsg", FieldType_Text, 0, 0)                    \
-  X(InputMode, "inputmode", FieldType_Integer, 0, 0)                   \
-  X(DataType, "datatype", FieldType_Integer, 0, 0)                     \
-  X(Hide, "hide", FieldType_Integer, 0, 0)                             \
-  X(SortID, "sortid", FieldType_Integer, 0, 0)                         \
+#define KT_COMPARMSSET_COLUMNS(X)                             \
+  X(ParmID, "parmid", FieldType_Integer, 0, KtColumn_Key)     \
+  X(gangjin_mode, "gangjin_mode", FieldType_Integer, 0, 0)    \
+  X(UpdateMode, "updatemode", FieldType_Integer, 0, 0)        \
+  X(parmtype, "parmtype", FieldType_Integer, 0, 0)            \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)              \
+  X(SubComType, "subcomtype", FieldType_Integer, 0, 0)        \
+  X(parmdisplayname, "parmdisplayname", FieldType_Text, 0, 0) \
+  X(parmname, "parmname", FieldType_Text, 0, 0)               \
+  X(parmvalue, "parmvalue", FieldType_Text, 0, 0)             \
+  X(processType, "processtype", FieldType_Integer, 0, 0)      \
+  X(exp, "exp", FieldType_Text, 0, 0)                         \
+  X(InvalidMsg, "invalidmsg", FieldType_Text, 0, 0)           \
+  X(InputMode, "inputmode", FieldType_Integer, 0, 0)          \
+  X(DataType, "datatype", FieldType_Integer, 0, 0)            \
+  X(Hide, "hide", FieldType_Integer, 0, 0)                    \
+  X(SortID, "sortid", FieldType_Integer, 0, 0)                \
   X(TreeNode, "treenode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CSysComParamsSetTable : public CSysDataTable {

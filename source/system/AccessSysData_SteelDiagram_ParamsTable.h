@@ -8,10 +8,10 @@
 #include "SysDataTable.h"
 #include "TableSchema.h"
 
-#define KT_STEELDIAGRAMPARMS_COLUMNS(X)                     \
-  X(sdid, "sdid", FieldType_Integer, 0, KtColumn_Key)       \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)           \
-  X(parmName, "parmname", FieldType_Text, 0, 0)             \
+#define KT_STEELDIAGRAMPARMS_COLUMNS(X)               \
+  X(sdid, "sdid", FieldType_Integer, 0, KtColumn_Key) \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(parmName, "parmname", FieldType_Text, 0, 0)       \
   X(ScriptParm, "scriptparm", FieldType_Text, 0, 0)
 
 class KT_EXPORT CSysSteelDiagram_ParamsTable : public CSysDataTable {

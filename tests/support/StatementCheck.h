@@ -13,6 +13,7 @@
 // called with the number and the text.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,16 @@ void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, Complete complete) 
     EXPECT_TRUE(StatementPrepares(kind, complete(n, sql))) << "statement " << n;
   }
   EXPECT_GT(built, 0) << "the accessor lists no statement";
+}
+
+// The texts given by number are prepared in place of the built ones (a hole
+// that takes a column name).
+template <typename Access>
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, const std::map<int, std::wstring>& filled) {
+  ExpectStatementsPrepare<Access>(kind, [&filled](int n, const std::wstring& sql) {
+    const auto given = filled.find(n);
+    return given == filled.end() ? sql : given->second;
+  });
 }
 
 template <typename Access>

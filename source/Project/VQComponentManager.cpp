@@ -1,6 +1,7 @@
 #include "VQComponentManager.h"
 
 #include "AccessProject_ComponentsTable.h"
+#include "CTiming.h"
 
 CVQComponentManager* CVQComponentManager::m_pInstance = nullptr;
 
@@ -12,6 +13,12 @@ CVQComponentManager* CVQComponentManager::Instance() {
 void CVQComponentManager::Release() {
   delete m_pInstance;
   m_pInstance = nullptr;
+}
+
+CVQComponentManager::CVQComponentManager() {
+  CAccessProject_ProjectInfoTable settings;
+  // A missing setting leaves the mode at 0.
+  settings.GetProject_GangJinMode(m_eGangJinMode);
 }
 
 CVQComponentManager::~CVQComponentManager() = default;
@@ -52,4 +59,11 @@ int CVQComponentManager::GetFloorId(int comId) {
   int floorId = -1;
   GetFloorId(comId, floorId);
   return floorId;
+}
+
+void CVQComponentManager::SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode) {
+  CTiming timing(L"CVQComponentManager::SetProjectGangJinMode", true, L"CVQComponentManager", false);
+  m_eGangJinMode = mode;
+  CAccessProject_ProjectInfoTable settings;
+  settings.SetProjectInfo_ParmValue(L"GangJinMode", mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
 }

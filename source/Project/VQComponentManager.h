@@ -1,14 +1,16 @@
 // The process-wide, in-memory model of the open project's components: one
 // record per component, loaded from table "components" on first use and kept
-// (a record does not follow later changes of its row), and the current floor
-// of the host's editor. The host releases the manager when it closes or
-// changes the project; nothing in the library does.
+// (a record does not follow later changes of its row), the project's rebar
+// mode, read once when the manager is created, and the current floor of the
+// host's editor. The host releases the manager when it closes or changes the
+// project; nothing in the library does.
 // Not thread-safe: every call comes from the host's thread.
 #pragma once
 
 #include <map>
 #include <memory>
 
+#include "AccessProject_ProjectInfoTable.h"
 #include "CString.h"
 #include "KtExport.h"
 
@@ -44,6 +46,13 @@ class KT_EXPORT CVQComponentManager {
     return 1;
   }
 
+  // The held rebar mode: 1 the 11G rules, 0 the 03G rules.
+  CAccessProject_ProjectInfoTable::GangJinMode GetProjectGangJinMode() const { return m_eGangJinMode; }
+  int Is11G() const { return m_eGangJinMode == CAccessProject_ProjectInfoTable::GangJinMode_11G ? 1 : 0; }
+  // Holds the mode and stores "1" (any mode but 0) or "0" as the project
+  // setting "GangJinMode".
+  void SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode);
+
   // The component's record, read from its row on first use; null when the
   // table has no such row (nothing is remembered then). The manager keeps
   // the record.
@@ -58,13 +67,16 @@ class KT_EXPORT CVQComponentManager {
   int GetFloorId(int comId);
 
  protected:
-  CVQComponentManager() = default;
+  // Reads the rebar mode from the project settings; 0 when the project has
+  // no "GangJinMode" setting.
+  CVQComponentManager();
   virtual ~CVQComponentManager();
   CVQComponentManager(const CVQComponentManager&) = delete;
   CVQComponentManager& operator=(const CVQComponentManager&) = delete;
 
  private:
   std::map<int, std::unique_ptr<CComponentInfo>> m_mapComponentInfo;
+  CAccessProject_ProjectInfoTable::GangJinMode m_eGangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
   int m_iCurFloorID = -1000;
 
   static CVQComponentManager* m_pInstance;

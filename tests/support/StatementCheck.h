@@ -10,9 +10,12 @@
 // statements a table runs without publishing them (negative numbers) are
 // prepared too. A text that its operation completes at the call (an in-list
 // added behind it) is completed by the function given as the second argument,
-// called with the number and the text.
+// called with the number and the text. A statement whose hole takes a column
+// name is given filled by the test:
+//     ExpectStatementsPrepare<CAccessProject_FloorTable>(kind, {{3, FilledText}});
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,8 +42,11 @@ void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, Complete complete) 
 }
 
 template <typename Access>
-void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
-  ExpectStatementsPrepare<Access>(kind, [](int, const std::wstring& sql) { return sql; });
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, const std::map<int, std::wstring>& filled = {}) {
+  ExpectStatementsPrepare<Access>(kind, [&filled](int n, const std::wstring& sql) {
+    const auto given = filled.find(n);
+    return given == filled.end() ? sql : given->second;
+  });
 }
 
 }  // namespace testsupport

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Builds the library (RelWithDebInfo, warnings as errors) into build/default.
+# Builds the library, its tests and benchmarks (RelWithDebInfo, warnings as
+# errors) into build/default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=4 on a shared machine
 cmake --preset default
 cmake --build --preset default -j "$jobs"
-if [ -x build/default/examples/example_host ]; then
-  build/default/examples/example_host
-fi

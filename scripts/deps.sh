@@ -2,8 +2,10 @@
 # Installs the Debian packages the build needs, skipping those already present.
 set -euo pipefail
 
+# The library needs SQLite and libxml2; muparser is a benchmark's baseline
+# only; binutils gives nm for the check of the exported symbols.
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ binutils pkg-config
   clang libclang-rt-14-dev
   libsqlite3-dev libxml2-dev libmuparser-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

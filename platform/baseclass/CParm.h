@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "CString.h"
+#include "KtExport.h"
 
-class CParm {
+class KT_EXPORT CParm {
  public:
   // The codes are the data's (1, 2 and 3 in the stored tables); the record
   // only carries them.
@@ -50,7 +51,7 @@ class CParm {
 };
 
 // A list of parameter records in the order they were added.
-class CParms {
+class KT_EXPORT CParms {
  public:
   // Stores a copy; returns its index.
   int Add(const CParm& parm) {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "CString.h"
+#include "KtExport.h"
 
-class CStringBuilder {
+class KT_EXPORT CStringBuilder {
  public:
   CStringBuilder() = default;
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "CString.h"
+#include "KtExport.h"
 
 namespace KTERROR {
 
-void PrintInfo(const CString& message, int level);
+KT_EXPORT void PrintInfo(const CString& message, int level);
 
 }  // namespace KTERROR

@@ -3,10 +3,11 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "KtExport.h"
 
 namespace KtMfc {
 
-class Fun {
+class KT_EXPORT Fun {
  public:
   // Replaces the array's content with the pieces of text between separators,
   // in order. Inner empty pieces are kept ("X,,Z;" at ',' gives three), a

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CString.h"
+#include "KtExport.h"
 #include "WFormat.h"
 
 namespace ktcommon {
@@ -29,24 +30,24 @@ void format(CString& out, const std::wstring& pattern, const Args&... args) {
 }
 
 // Decimal text of an int.
-std::wstring CStr(int value);
+KT_EXPORT std::wstring CStr(int value);
 
 // The number with exactly `digits` decimals (0 or below: none), rounded half
 // away from zero as the number reads ("2.675" at 2 gives "2.68").
-std::wstring SimpleStr(double value, int digits);
+KT_EXPORT std::wstring SimpleStr(double value, int digits);
 
 // The value rounded to `digits` decimals the way SimpleStr rounds it (half away
 // from zero); digits 0 (or below) gives the nearest whole number.
-double GetNear(double value, int digits = 0);
+KT_EXPORT double GetNear(double value, int digits = 0);
 
 // Nonzero when the whole text is one decimal number: an optional sign, digits
 // with at most one '.', at least one digit; no blanks, no exponent.
-int IsNumeric(const CString& text);
+KT_EXPORT int IsNumeric(const CString& text);
 
 // The value of an arithmetic expression: decimal numbers, + - * /, parentheses
 // and unary signs, blanks between tokens. Anything else (names, other
 // operators, unbalanced parentheses, empty text), a division by zero and a
 // result out of the double range give 0.
-double Calc(const CString& text);
+KT_EXPORT double Calc(const CString& text);
 
 }  // namespace ktcommon

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-class CTiming {
+#include "KtExport.h"
+
+class KT_EXPORT CTiming {
  public:
   struct Entry {
     std::wstring label;

@@ -13,8 +13,9 @@
 
 #include "CKT_StorageDataSet.h"
 #include "Collections.h"
+#include "KtExport.h"
 
-class CKT_SharebufferDataSet : public CKT_StorageDataSet {
+class KT_EXPORT CKT_SharebufferDataSet : public CKT_StorageDataSet {
   DECLARE_DYNCREATE(CKT_SharebufferDataSet)
 
  public:

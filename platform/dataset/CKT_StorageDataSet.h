@@ -7,10 +7,11 @@
 // the delete buffer are not packed; unpacked rows are unchanged.
 #pragma once
 
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "NDbDataSet.h"
 
-class CKT_StorageDataSet : public NDbDataSet {
+class KT_EXPORT CKT_StorageDataSet : public NDbDataSet {
   DECLARE_DYNCREATE(CKT_StorageDataSet)
 
  public:

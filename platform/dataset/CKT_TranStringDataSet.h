@@ -2,8 +2,9 @@
 #pragma once
 
 #include "CKT_StorageDataSet.h"
+#include "KtExport.h"
 
-class CKT_TranStringDataSet : public CKT_StorageDataSet {
+class KT_EXPORT CKT_TranStringDataSet : public CKT_StorageDataSet {
   DECLARE_DYNCREATE(CKT_TranStringDataSet)
 
  public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CString.h"
+#include "KtExport.h"
 
 namespace ktsql {
 class Session;
@@ -14,13 +15,15 @@ class CKTSQLTableCtrl;
 class CSQLDataSet;
 class NDataModelDataSet;
 
-class CKTSQLBaseCtrl {
+class KT_EXPORT CKTSQLBaseCtrl {
  public:
   // A transaction scope. The outermost scope on a handle begins a transaction
   // and commits it when it ends; a scope opened while another lives joins it.
   // A statement failing inside a scope fails alone; a scope marked failed
   // makes the outermost end roll back everything since it began. A failing
-  // COMMIT rolls back too (reported as a diagnostic).
+  // COMMIT (a busy file) rolls back too, reported as a diagnostic; so does a
+  // disconnect while scopes live. Data sets written meanwhile keep their
+  // changes pending until then (CSQLDataSet::DoSqlUpdate).
   class CSQLTransaction {
    public:
     explicit CSQLTransaction(CKTSQLBaseCtrl* handle);
@@ -31,7 +34,10 @@ class CKTSQLBaseCtrl {
     // Marks the transaction failed: the outermost scope rolls back.
     void SetFailed();
     // Ends the scope now (the destructor then does nothing). False when the
-    // scope holds no transaction, was marked failed, or its commit failed.
+    // scope holds no transaction, was marked failed, its commit failed, or
+    // the transaction was rolled back under it (a ROLLBACK by hand, or one
+    // SQLite ran itself after an error). An inner scope answers for itself:
+    // whether the outermost commits is known when that one ends.
     bool End();
 
    private:
@@ -55,9 +61,12 @@ class CKTSQLBaseCtrl {
   // already connected.
   bool ConnectSQLDataBase(const CString& path);
   // Closes the file. Cursors, scopes and data sets still holding it fail from
-  // then on; a transaction whose scopes are still open is rolled back.
+  // then on; an open transaction is rolled back first.
   bool DisConnectSQLDataBase();
   bool IsConnected() const;
+
+  // Every failure of SQLite below is reported through the diagnostic sink
+  // with SQLite's message and the file path (KTERROR::PrintInfo's sink).
 
   // Runs the statements of the text, without result rows.
   bool ExecuteSQL(const CString& sql);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "CSQLDataSet.h"
 #include "NDataModelDataSet.h"
 #include "NDataModelRecord.h"
 #include "SqlCells.h"
@@ -25,6 +26,16 @@ void CKTSQLTableCtrl::Restart() {
   ran_ = done_ = onRow_ = failed_ = false;
 }
 
+void CKTSQLTableCtrl::ReportFailure(const char* what) const {
+  statement_.GetSession()->ReportFailure(what + ktsql::ShownSql(sqlite3_sql(statement_.Get())));
+}
+
+int CKTSQLTableCtrl::Bound(int rc) const {
+  if (rc == SQLITE_OK) return 1;
+  ReportFailure("cannot bind a value of ");
+  return 0;
+}
+
 bool CKTSQLTableCtrl::BeginBind() {
   if (!Usable()) return false;
   if (ran_) Restart();
@@ -32,20 +43,17 @@ bool CKTSQLTableCtrl::BeginBind() {
 }
 
 int CKTSQLTableCtrl::BindAsInterger(int index, int value) {
-  return BeginBind() && sqlite3_bind_int64(statement_.Get(), index, value) == SQLITE_OK ? 1 : 0;
+  return BeginBind() ? Bound(sqlite3_bind_int64(statement_.Get(), index, value)) : 0;
 }
 
 int CKTSQLTableCtrl::BindAsString(int index, const CString& value) {
   if (!BeginBind()) return 0;
   const std::string utf8 = value.ToUtf8();
-  return sqlite3_bind_text64(statement_.Get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-                 SQLITE_OK
-             ? 1
-             : 0;
+  return Bound(sqlite3_bind_text64(statement_.Get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 int CKTSQLTableCtrl::BindAsDouble(int index, double value) {
-  return BeginBind() && sqlite3_bind_double(statement_.Get(), index, value) == SQLITE_OK ? 1 : 0;
+  return BeginBind() ? Bound(sqlite3_bind_double(statement_.Get(), index, value)) : 0;
 }
 
 int CKTSQLTableCtrl::BindAsBlob(int index, const void* data, int length) {
@@ -53,7 +61,7 @@ int CKTSQLTableCtrl::BindAsBlob(int index, const void* data, int length) {
   // sqlite3_bind_blob with a null pointer binds NULL; zeroblob(0) is empty.
   const int rc = length == 0 ? sqlite3_bind_zeroblob(statement_.Get(), index, 0)
                              : sqlite3_bind_blob(statement_.Get(), index, data, length, SQLITE_TRANSIENT);
-  return rc == SQLITE_OK ? 1 : 0;
+  return Bound(rc);
 }
 
 bool CKTSQLTableCtrl::RunToEnd() {
@@ -65,6 +73,7 @@ bool CKTSQLTableCtrl::RunToEnd() {
   done_ = true;
   if (rc != SQLITE_DONE) {
     failed_ = true;
+    ReportFailure("cannot run ");
     sqlite3_reset(stmt);
     return false;
   }
@@ -79,17 +88,22 @@ int CKTSQLTableCtrl::Update() {
   return RunToEnd() ? 1 : 0;
 }
 
-int CKTSQLTableCtrl::TableNextRow() {
-  if (!Usable() || done_) return 0;
+int CKTSQLTableCtrl::StepRow() {
   ran_ = true;
   const int rc = sqlite3_step(statement_.Get());
   onRow_ = rc == SQLITE_ROW;
   if (!onRow_) {
     done_ = true;
-    if (rc != SQLITE_DONE) {
-      failed_ = true;
-      sqlite3_reset(statement_.Get());
-    }
+    failed_ = rc != SQLITE_DONE;
+  }
+  return rc;
+}
+
+int CKTSQLTableCtrl::TableNextRow() {
+  if (!Usable() || done_) return 0;
+  if (StepRow() != SQLITE_ROW && failed_) {
+    ReportFailure("cannot read the rows of ");
+    sqlite3_reset(statement_.Get());
   }
   return onRow_ ? 1 : 0;
 }
@@ -187,12 +201,35 @@ int CKTSQLTableCtrl::GetDataSet(NDataModelDataSet* set) {
     const int field = set->GetFieldIndex(GetColumnName(column));
     if (field >= 0) columnToField.emplace_back(column, field);
   }
+  long long loaded = 0;
   auto load = [&] {
     NDataModelRecord& row = set->AppendLoadedRow();
     for (const auto& [column, field] : columnToField) ktsql::LoadColumn(stmt, column, row, field);
+    ++loaded;
   };
+  const bool read = onRow_ || !done_;
   if (onRow_) load();
-  while (TableNextRow()) load();
+  while (!done_) {
+    const int rc = StepRow();
+    if (rc == SQLITE_ROW) {
+      load();
+    } else if (failed_) {
+      const int primary = rc & 0xff;
+      std::string what = "filling a data set stopped after " + std::to_string(loaded) + " rows";
+      if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) what += ", the database file is damaged";
+      what += "; the set is not written back until it is filled again; reading ";
+      ReportFailure(what.c_str());
+      sqlite3_reset(stmt);
+    }
+  }
+  // A set holding only part of what it was filled from must not write back;
+  // a fill that read its rows to the end lifts that.
+  if (auto* sqlSet = dynamic_cast<CSQLDataSet*>(set)) {
+    if (failed_)
+      sqlSet->filledInPart_ = true;
+    else if (read)
+      sqlSet->filledInPart_ = false;
+  }
   return failed_ ? 0 : 1;
 }
 
@@ -231,6 +268,7 @@ int CKTSQLTableCtrl::BindRows(NDataModelDataSet* set, const std::vector<bool>& a
       ok = asText[static_cast<std::size_t>(field)] ? ktsql::BindCellText(stmt, field + 1, cell)
                                                    : ktsql::BindCell(stmt, field + 1, cell);
     }
+    if (!ok) ReportFailure("cannot bind a value of ");
     ok = ok && RunToEnd();
   }
   // The bindings point into the set's cells: drop them before it changes.

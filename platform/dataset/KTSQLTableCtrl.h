@@ -9,19 +9,21 @@
 
 #include "CString.h"
 #include "Collections.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "SqlSession.h"
 
 class NDataModelDataSet;
 
-class CKTSQLTableCtrl {
+class KT_EXPORT CKTSQLTableCtrl {
  public:
   virtual ~CKTSQLTableCtrl();
   CKTSQLTableCtrl(const CKTSQLTableCtrl&) = delete;
   CKTSQLTableCtrl& operator=(const CKTSQLTableCtrl&) = delete;
 
   // Binding after the statement ran starts a new run with the other values
-  // kept. Text is bound as UTF-8.
+  // kept. Text is bound as UTF-8. Every failure of SQLite here and below is
+  // reported as a diagnostic with SQLite's message and the file path.
   int BindAsInterger(int index, int value);
   int BindAsString(int index, const CString& value);
   int BindAsDouble(int index, double value);
@@ -62,7 +64,8 @@ class CKTSQLTableCtrl {
   // same name (ASCII case ignored); other columns are skipped, fields without
   // a column stay null. Loaded rows are unchanged rows and every cell keeps
   // what the database holds (a text in an INTEGER column stays text). 0 when
-  // a step fails (rows read before it stay).
+  // a step fails: the rows read before it stay, and a CSQLDataSet filled so
+  // only in part refuses to write back (DoSqlUpdate) until a fill completes.
   int GetDataSet(NDataModelDataSet* set);
 
   // Runs the prepared statement once per row of the set, parameter n taking
@@ -80,6 +83,12 @@ class CKTSQLTableCtrl {
   explicit CKTSQLTableCtrl(ktsql::Statement statement) : statement_(std::move(statement)) {}
 
   int BindRows(NDataModelDataSet* set, const std::vector<bool>& asText);
+  // Reports SQLite's message for the last failure, then the statement text.
+  void ReportFailure(const char* what) const;
+  // 1 for a bind that SQLite took; reports and answers 0 otherwise.
+  int Bound(int rc) const;
+  // One step; marks the end or the failure, without reporting it.
+  int StepRow();
   bool RunToEnd();
   bool Usable() const;
   bool BeginBind();

@@ -8,10 +8,11 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "NDataTypes.h"
 
-class NDataModelBaseDataSet : public CObject {
+class KT_EXPORT NDataModelBaseDataSet : public CObject {
   DECLARE_DYNCREATE(NDataModelBaseDataSet)
 
  public:

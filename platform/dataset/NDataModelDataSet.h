@@ -22,11 +22,12 @@
 #include <vector>
 
 #include "Collections.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "NDataModelBaseDataSet.h"
 #include "NDataModelRecord.h"
 
-class NDataModelDataSet : public NDataModelBaseDataSet {
+class KT_EXPORT NDataModelDataSet : public NDataModelBaseDataSet {
   DECLARE_DYNCREATE(NDataModelDataSet)
 
  public:

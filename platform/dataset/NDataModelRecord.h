@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "CString.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 #include "NDataTypes.h"
 
-class NDataCell {
+class KT_EXPORT NDataCell {
  public:
   enum Kind : std::uint8_t { Null = 0, Integer = 1, Double = 2, Text = 3, Blob = 4 };
 
@@ -93,7 +94,7 @@ class NDataCell {
 // Rows made by the data sets keep their cells in the record's own block (one
 // allocation a row); a record made with new keeps them in a second block.
 // Either kind is freed with delete.
-class NDataModelRecord {
+class KT_EXPORT NDataModelRecord {
  public:
   explicit NDataModelRecord(int fieldCount);
   // A copy of the cells, state, change flags and original values.
@@ -192,7 +193,7 @@ class NDataModelRecord {
 // A search key: an integer, a double or a text. It is compared with a field
 // by the field's type (an integer field reads a text key by its leading
 // number, a text field reads a number key as its decimal text).
-class NDataValue {
+class KT_EXPORT NDataValue {
  public:
   enum Kind { Null, Integer, Double, Text };
   NDataValue() = default;

@@ -2,9 +2,10 @@
 // table.
 #pragma once
 
+#include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-class NDbDataSet : public NDataModelDataSet {
+class KT_EXPORT NDbDataSet : public NDataModelDataSet {
   DECLARE_DYNCREATE(NDbDataSet)
 
  public:

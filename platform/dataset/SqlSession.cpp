@@ -14,19 +14,35 @@ namespace ktsql {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-
-void Report(const char* what, sqlite3* db) {
-  std::string text = std::string("SQLite: ") + what;
-  if (db) text += std::string(": ") + sqlite3_errmsg(db);
-  sinks::Diagnostic(textcodec::Utf8ToWide(text), 10000);
-}
+// Statement texts in diagnostics are cut after this many bytes.
+constexpr std::size_t kShownSqlBytes = 300;
 
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// One diagnostic line: what was being done, SQLite's own message and code,
+// and the file.
+void Report(sqlite3* db, const std::string& path, const std::string& what) {
+  std::string text = "SQLite: " + what + ": ";
+  if (db)
+    text += std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
+  else
+    text += "the database is closed";
+  text += ", file " + path;
+  sinks::Diagnostic(textcodec::Utf8ToWide(text), 10000);
+}
+
 }  // namespace
+
+std::string ShownSql(const char* sql) {
+  std::string text = sql ? sql : "";
+  if (text.size() <= kShownSqlBytes) return text;
+  std::size_t cut = kShownSqlBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return text.substr(0, cut) + "...";
+}
 
 sqlite3_stmt* StatementCache::Take(const std::string& sql) {
   auto it = index_.find(sql);
@@ -69,6 +85,7 @@ std::shared_ptr<Session> Session::Open(const std::string& path) {
   // One connection serves one thread (the host serialises its calls), so
   // SQLite's per-call connection mutex is left out.
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    Report(db, path, "cannot open the database");
     sqlite3_close(db);
     return nullptr;
   }
@@ -76,18 +93,27 @@ std::shared_ptr<Session> Session::Open(const std::string& path) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Opening reads nothing; reading the schema proves the file is a database.
   if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Report(db, path, "cannot read the database");
     sqlite3_close(db);
     return nullptr;
   }
-  return std::shared_ptr<Session>(new Session(db));
+  std::shared_ptr<Session> session(new Session(db, path));
+  sqlite3_rollback_hook(db, &Session::OnRollback, session.get());
+  return session;
 }
+
+void Session::OnRollback(void* self) { static_cast<Session*>(self)->rolledBack_ = true; }
 
 Session::~Session() { Close(); }
 
 void Session::Close() {
   if (!db_) return;
+  // Rolled back here rather than by the close: a cursor still holding a
+  // statement would keep the transaction, and its locks, until it goes.
+  if (InTransaction()) Execute("ROLLBACK");
+  Settle(!rolledBack_ && !InTransaction());
   cache_.Clear();
-  // An open transaction is rolled back by the close: its scopes never ended.
+  sqlite3_rollback_hook(db_, nullptr, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
   scopeDepth_ = 0;
@@ -101,6 +127,7 @@ sqlite3_stmt* Session::Acquire(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;
   ++prepareCount_;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    ReportFailure("cannot prepare " + ShownSql(sql.c_str()));
     sqlite3_finalize(stmt);
     return nullptr;
   }
@@ -118,39 +145,95 @@ void Session::Release(const std::string& sql, sqlite3_stmt* stmt) {
   cache_.Put(sql, stmt);
 }
 
-bool Session::Execute(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Session::Run(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool Session::Execute(const char* sql) {
+  if (!db_) return false;
+  if (Run(sql)) return true;
+  ReportFailure("cannot run " + ShownSql(sql));
+  return false;
+}
+
+void Session::ReportFailure(const std::string& what) const { Report(db_, path_, what); }
+
+bool Session::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+bool Session::InScopedTransaction() const {
+  return scopeDepth_ > 0 && ownsTransaction_ && !rolledBack_ && InTransaction();
+}
 
 void Session::BeginScope() {
   if (!db_) return;
   if (scopeDepth_++ > 0) return;
   scopeFailed_ = false;
+  rolledBack_ = false;
   // A transaction begun by hand with ExecuteSQL is joined, not committed here.
   ownsTransaction_ = false;
-  if (!sqlite3_get_autocommit(db_)) return;
-  if (Execute("BEGIN"))
+  if (InTransaction()) return;
+  if (Run("BEGIN"))
     ownsTransaction_ = true;
   else
-    Report("BEGIN failed, statements commit one by one", db_);
+    ReportFailure("BEGIN failed, statements commit one by one");
 }
 
 bool Session::EndScope() {
   if (!db_ || scopeDepth_ == 0) return false;
-  if (--scopeDepth_ > 0) return !scopeFailed_;
-  const bool failed = scopeFailed_;
+  // A ROLLBACK under the scope (run by hand, or by SQLite after an error it
+  // cannot recover from) fails the scope too.
+  const bool failed = scopeFailed_ || (ownsTransaction_ && rolledBack_);
+  if (--scopeDepth_ > 0) return !failed;
   scopeFailed_ = false;
   if (!ownsTransaction_) return !failed;
   ownsTransaction_ = false;
-  if (sqlite3_get_autocommit(db_)) return !failed;  // ended by hand meanwhile
+  if (!InTransaction()) {  // ended under the scope
+    Settle(!rolledBack_);
+    return !failed;
+  }
   if (failed) {
-    Execute("ROLLBACK");
+    if (!Run("ROLLBACK")) ReportFailure("ROLLBACK of a failed transaction scope failed");
+    Settle(false);
     return false;
   }
-  if (!Execute("COMMIT")) {
-    Report("COMMIT failed, transaction rolled back", db_);
-    Execute("ROLLBACK");
+  if (!Run("COMMIT")) {
+    ReportFailure("COMMIT failed, transaction rolled back");
+    // A busy COMMIT leaves the transaction open: end it, locks and all.
+    if (InTransaction() && !Run("ROLLBACK")) ReportFailure("ROLLBACK after the failed COMMIT failed");
+    Settle(false);
     return false;
   }
+  Settle(true);
   return true;
+}
+
+void Session::Enlist(TransactionParticipant* participant) {
+  if (!participant) return;
+  for (TransactionParticipant* p : participants_)
+    if (p == participant) return;
+  participants_.push_back(participant);
+}
+
+void Session::Withdraw(TransactionParticipant* participant) {
+  for (auto it = participants_.begin(); it != participants_.end(); ++it) {
+    if (*it == participant) {
+      participants_.erase(it);
+      return;
+    }
+  }
+}
+
+void Session::SettleEndedTransaction() {
+  if (participants_.empty()) return;
+  if (rolledBack_)
+    Settle(false);
+  else if (!InTransaction())
+    Settle(true);
+}
+
+void Session::Settle(bool committed) {
+  // A participant may enlist again or withdraw while it is told.
+  std::vector<TransactionParticipant*> told;
+  told.swap(participants_);
+  for (TransactionParticipant* p : told) p->TransactionEnded(committed);
 }
 
 Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {

@@ -2,6 +2,7 @@
 // caption. Answers the button the sink reports.
 #pragma once
 
+#include "KtExport.h"
 #include "MfcTypes.h"
 
-int AfxMessageBox(const wchar_t* text, UINT flags = 0, UINT helpId = 0);
+KT_EXPORT int AfxMessageBox(const wchar_t* text, UINT flags = 0, UINT helpId = 0);

@@ -9,12 +9,13 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 
 class CFile;
 class CMemFile;
 
-class CArchiveException : public std::runtime_error {
+class KT_EXPORT CArchiveException : public std::runtime_error {
  public:
   // readOnly: a write to a loading archive; writeOnly: a read from a storing one.
   enum Cause { none = 0, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
@@ -22,7 +23,7 @@ class CArchiveException : public std::runtime_error {
   Cause m_cause;
 };
 
-class CArchive {
+class KT_EXPORT CArchive {
  public:
   enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
 

@@ -8,16 +8,17 @@
 #include <string>
 
 #include "CString.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 
-class CFileException : public std::runtime_error {
+class KT_EXPORT CFileException : public std::runtime_error {
  public:
   enum Cause { none = 0, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, badSeek };
   CFileException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
   Cause m_cause;
 };
 
-class CFile {
+class KT_EXPORT CFile {
  public:
   enum OpenFlags : UINT {
     modeRead = 0x0000,

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "CFile.h"
+#include "KtExport.h"
 
-class CMemFile : public CFile {
+class KT_EXPORT CMemFile : public CFile {
  public:
   // An empty file whose buffer grows in whole steps of growBytes (0 is
   // taken as 1024), at least doubling each time.

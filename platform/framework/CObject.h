@@ -5,13 +5,15 @@
 
 #include <string_view>
 
+#include "KtExport.h"
+
 class CArchive;
 class CObject;
 
 // Schema flag: a reader accepts objects of other schema numbers.
 constexpr unsigned int VERSIONABLE_SCHEMA = 0x80000000u;
 
-struct CRuntimeClass {
+struct KT_EXPORT CRuntimeClass {
   const char* m_lpszClassName;
   int m_nObjectSize;
   unsigned int m_wSchema;  // 0xFFFF when the class is not serializable; may carry VERSIONABLE_SCHEMA
@@ -41,7 +43,7 @@ struct Registrar {
 };
 }  // namespace runtime_class_detail
 
-class CObject {
+class KT_EXPORT CObject {
  public:
   virtual ~CObject() = default;
   virtual const CRuntimeClass* GetRuntimeClass() const;
@@ -77,7 +79,7 @@ class CObject {
 
 #define DECLARE_SERIAL(class_name) \
   DECLARE_DYNCREATE(class_name)    \
-  friend CArchive& operator>>(CArchive& ar, class_name*& object);
+  friend KT_EXPORT CArchive& operator>>(CArchive& ar, class_name*& object);
 
 #define RUNTIME_CLASS_BODY_(class_name, base_name, schema, create)                                 \
   const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \

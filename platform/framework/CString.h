@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "KtExport.h"
 #include "WFormat.h"
 
-class CString {
+class KT_EXPORT CString {
  public:
   CString() = default;
   CString(const wchar_t* text) : s_(text ? text : L"") {}  // NOLINT(google-explicit-constructor)
@@ -102,11 +103,11 @@ class CString {
   std::wstring s_;
 };
 
-CString operator+(const CString& a, const CString& b);
-CString operator+(const CString& a, const wchar_t* b);
-CString operator+(const wchar_t* a, const CString& b);
-CString operator+(const CString& a, wchar_t b);
-CString operator+(wchar_t a, const CString& b);
+KT_EXPORT CString operator+(const CString& a, const CString& b);
+KT_EXPORT CString operator+(const CString& a, const wchar_t* b);
+KT_EXPORT CString operator+(const wchar_t* a, const CString& b);
+KT_EXPORT CString operator+(const CString& a, wchar_t b);
+KT_EXPORT CString operator+(wchar_t a, const CString& b);
 
 inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
 inline bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }

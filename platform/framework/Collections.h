@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "CString.h"
+#include "KtExport.h"
 #include "MfcTypes.h"
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
-class CArray {
+class KT_EXPORT CArray {
  public:
   CArray() = default;
   virtual ~CArray() = default;
@@ -91,7 +92,7 @@ class CArray {
   std::vector<TYPE> v_;
 };
 
-class CStringArray : public CArray<CString, const CString&> {
+class KT_EXPORT CStringArray : public CArray<CString, const CString&> {
  public:
   INT_PTR Add(const CString& value) { return CArray::Add(value); }
   INT_PTR Add(const wchar_t* value) { return CArray::Add(CString(value)); }
@@ -99,7 +100,7 @@ class CStringArray : public CArray<CString, const CString&> {
 
 // Holds UINT as the framework does; callers store negative codes through the
 // cast and read them back with (int).
-class CUIntArray : public CArray<UINT, UINT> {
+class KT_EXPORT CUIntArray : public CArray<UINT, UINT> {
  public:
   // Any integer, so that int, long and size_t arguments are not ambiguous.
   template <typename T, typename = std::enable_if_t<std::is_integral_v<T>>>
@@ -108,16 +109,16 @@ class CUIntArray : public CArray<UINT, UINT> {
   }
 };
 
-class CDWordArray : public CArray<DWORD, DWORD> {};
-class CWordArray : public CArray<WORD, WORD> {};
-class CByteArray : public CArray<BYTE, BYTE> {};
+class KT_EXPORT CDWordArray : public CArray<DWORD, DWORD> {};
+class KT_EXPORT CWordArray : public CArray<WORD, WORD> {};
+class KT_EXPORT CByteArray : public CArray<BYTE, BYTE> {};
 
 // Holds pointers it does not own.
-class CPtrArray : public CArray<void*, void*> {};
+class KT_EXPORT CPtrArray : public CArray<void*, void*> {};
 
 // An ordered map: iteration runs in key order, which keeps results repeatable.
 template <typename KEY, typename ARG_KEY, typename VALUE, typename ARG_VALUE>
-class CMap {
+class KT_EXPORT CMap {
  public:
   CMap() = default;
   virtual ~CMap() = default;

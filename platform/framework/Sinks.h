@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "KtExport.h"
+
 namespace sinks {
 
 // A diagnostic line and its level.
@@ -17,16 +19,16 @@ using MessageSink = std::function<int(const std::wstring& text, const std::wstri
 using TimingSink = std::function<void(const std::wstring& label, const std::wstring& group, long long nanos)>;
 
 // Each setter returns the sink it replaces; an empty function restores the default.
-DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
-MessageSink SetMessageSink(MessageSink sink);
-TimingSink SetTimingSink(TimingSink sink);
+KT_EXPORT DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
+KT_EXPORT MessageSink SetMessageSink(MessageSink sink);
+KT_EXPORT TimingSink SetTimingSink(TimingSink sink);
 
 // Whether a host or test installed a timing sink; the timer keeps its own
 // table otherwise, and asks on every scope, so this must stay cheap.
-bool HasTimingSink();
+KT_EXPORT bool HasTimingSink();
 
-void Diagnostic(const std::wstring& message, int level);
-int Message(const std::wstring& text, const std::wstring& caption, unsigned flags);
-void Timing(const std::wstring& label, const std::wstring& group, long long nanos);
+KT_EXPORT void Diagnostic(const std::wstring& message, int level);
+KT_EXPORT int Message(const std::wstring& text, const std::wstring& caption, unsigned flags);
+KT_EXPORT void Timing(const std::wstring& label, const std::wstring& group, long long nanos);
 
 }  // namespace sinks

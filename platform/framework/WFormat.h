@@ -11,6 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "KtExport.h"
+
 class CString;
 
 namespace wformat {
@@ -26,7 +28,7 @@ struct Arg {
   const void* p = nullptr;
 };
 
-std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count);
+KT_EXPORT std::wstring Format(const wchar_t* pattern, const Arg* args, std::size_t count);
 
 inline Arg MakeArg(std::wstring_view v) { Arg a; a.kind = Arg::Wide; a.w = v; return a; }
 inline Arg MakeArg(const std::wstring& v) { return MakeArg(std::wstring_view(v)); }
@@ -42,7 +44,7 @@ inline Arg MakeArg(double v) { Arg a; a.kind = Arg::Double; a.d = v; return a; }
 inline Arg MakeArg(float v) { return MakeArg(static_cast<double>(v)); }
 inline Arg MakeArg(long double v) { return MakeArg(static_cast<double>(v)); }
 inline Arg MakeArg(std::nullptr_t) { Arg a; a.kind = Arg::Pointer; return a; }
-Arg MakeArg(const CString& v);
+KT_EXPORT Arg MakeArg(const CString& v);
 
 template <typename T>
 Arg MakeArg(T v, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0) {

@@ -3,6 +3,8 @@
 // always in the C locale.
 #pragma once
 
-int _wtoi(const wchar_t* text);
-double _wtof(const wchar_t* text);
-long long _wtoi64(const wchar_t* text);
+#include "KtExport.h"
+
+KT_EXPORT int _wtoi(const wchar_t* text);
+KT_EXPORT double _wtof(const wchar_t* text);
+KT_EXPORT long long _wtoi64(const wchar_t* text);

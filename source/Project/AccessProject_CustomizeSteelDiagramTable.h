@@ -92,6 +92,8 @@ class KT_EXPORT CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTa
   int SetFormula(const CString& id, const CString& formula);
   int SetFormulaParams(const CString& id, CKT_TranStringDataSet* params);
   int SetSteelHeight(const CString& id, int height);
+  // Deletes the rows of the id: 1 when the delete ran, also when no row has
+  // the id; 0 without connection or when the delete fails.
   int DeleteSteelById(const CString& id);
 
   // The parameter names of the diagram joined by "|"; empty text without one.

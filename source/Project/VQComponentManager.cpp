@@ -23,6 +23,13 @@ CVQComponentManager::CVQComponentManager() {
 
 CVQComponentManager::~CVQComponentManager() = default;
 
+void CVQComponentManager::SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode) {
+  CTiming timing(L"CVQComponentManager::SetProjectGangJinMode", true, L"CVQComponentManager", false);
+  m_eGangJinMode = mode;
+  CAccessProject_ProjectInfoTable settings;
+  settings.SetProjectInfo_ParmValue(L"GangJinMode", mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
+}
+
 CVQComponentManager::CComponentInfo* CVQComponentManager::GetComponentInfo(int comId) {
   const auto found = m_mapComponentInfo.find(comId);
   if (found != m_mapComponentInfo.end()) return found->second.get();
@@ -59,11 +66,4 @@ int CVQComponentManager::GetFloorId(int comId) {
   int floorId = -1;
   GetFloorId(comId, floorId);
   return floorId;
-}
-
-void CVQComponentManager::SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode) {
-  CTiming timing(L"CVQComponentManager::SetProjectGangJinMode", true, L"CVQComponentManager", false);
-  m_eGangJinMode = mode;
-  CAccessProject_ProjectInfoTable settings;
-  settings.SetProjectInfo_ParmValue(L"GangJinMode", mode != CAccessProject_ProjectInfoTable::GangJinMode_03G ? L"1" : L"0");
 }

@@ -1,9 +1,9 @@
 // The process-wide, in-memory model of the open project's components: one
 // record per component, loaded from table "components" on first use and kept
-// (a record does not follow later changes of its row), the project's rebar
-// mode, read once when the manager is created, and the current floor of the
-// host's editor. The host releases the manager when it closes or changes the
-// project; nothing in the library does.
+// (a record does not follow later changes of its row), and the current floor
+// of the host's editor, and the project's rebar mode, read once when the
+// manager is created. The host releases the manager when it closes or
+// changes the project; nothing in the library does.
 // Not thread-safe: every call comes from the host's thread.
 #pragma once
 
@@ -76,8 +76,8 @@ class KT_EXPORT CVQComponentManager {
 
  private:
   std::map<int, std::unique_ptr<CComponentInfo>> m_mapComponentInfo;
-  CAccessProject_ProjectInfoTable::GangJinMode m_eGangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
   int m_iCurFloorID = -1000;
+  CAccessProject_ProjectInfoTable::GangJinMode m_eGangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
 
   static CVQComponentManager* m_pInstance;
 };

@@ -5,8 +5,9 @@
 
 #include "CKT_TranStringDataSet.h"
 #include "CString.h"
+#include "KtExport.h"
 
-struct CJTParmDataSet {
+struct KT_EXPORT CJTParmDataSet {
   CJTParmDataSet() = delete;
 
   static const CString parmname;

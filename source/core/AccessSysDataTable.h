@@ -2,9 +2,10 @@
 // (null when the system database is not open) and leaves it open.
 #pragma once
 
+#include "KtExport.h"
 #include "KTVQAccessTable.h"
 
-class CAccessSysDataTable : public CKTVQAccessTable {
+class KT_EXPORT CAccessSysDataTable : public CKTVQAccessTable {
  public:
   CAccessSysDataTable();
   ~CAccessSysDataTable() override;

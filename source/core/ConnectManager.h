@@ -9,8 +9,9 @@
 #include "CString.h"
 #include "Connect_sqlite.h"
 #include "KtDataBase.h"
+#include "KtExport.h"
 
-class CConnectManager {
+class KT_EXPORT CConnectManager {
  public:
   // The one manager, created empty on the first call.
   static CConnectManager* Instance();

@@ -11,12 +11,13 @@
 
 #include "Collections.h"
 #include "ConnectBase.h"
+#include "KtExport.h"
 #include "KTSQLBaseCtrl.h"
 
 class CKTSQLTableCtrl;
 class CSQLDataSet;
 
-class CConnect_sqlite : public CConnectBase {
+class KT_EXPORT CConnect_sqlite : public CConnectBase {
  public:
   CConnect_sqlite();
   ~CConnect_sqlite() override;

@@ -1,7 +1,9 @@
 // The database kinds. The host opens one database per kind; there is no kind 1.
 #pragma once
 
-class CKtDataBase {
+#include "KtExport.h"
+
+class KT_EXPORT CKtDataBase {
  public:
   enum DataBaseName {
     DB_Project = 0,

@@ -6,6 +6,7 @@
 
 #include "Collections.h"
 #include "CKT_StorageDataSet.h"
+#include "KtExport.h"
 #include "NDataTypes.h"
 #include "NDbDataSet.h"
 #include "ktcommon.h"
@@ -28,7 +29,7 @@ inline int IsValueInArr(UINT value, const CUIntArray& ids) {
   return 0;
 }
 
-class CKtSpecialDataSetOpr {
+class KT_EXPORT CKtSpecialDataSetOpr {
  public:
   virtual ~CKtSpecialDataSetOpr() = default;
 

@@ -1,8 +1,9 @@
 // One transaction on the project database for the life of the object. Scopes
 // nest: statements run while any scope lives are written once the outermost
 // one ends. A scope marked failed (at any depth) makes the outermost end roll
-// back everything since it began. Without a connected project database the
-// scope holds nothing and does nothing.
+// back everything since it began, and the data sets saved meanwhile take
+// back their changes, so that a later save writes them again. Without a
+// connected project database the scope holds nothing and does nothing.
 #pragma once
 
 #include <memory>
@@ -20,7 +21,8 @@ class KT_EXPORT CProjectConnectTransaction {
   // Marks the transaction failed: the outermost scope rolls back.
   void SetFailed();
   // Ends the scope now; false without a project database, when the scope was
-  // marked failed, or when the commit failed.
+  // marked failed, when the commit failed (reported), or when the transaction
+  // was rolled back under the scope. An inner scope answers for itself.
   bool End();
 
  private:

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "CKT_StorageDataSet.h"
+#include "KtExport.h"
 
 // The set as a storage set, or null (with the message when it is of another
 // class; a null set gives null without one).
-CKT_StorageDataSet* KtStorageDataSetCast(CObject* set, const char* sourceFile, int line);
+KT_EXPORT CKT_StorageDataSet* KtStorageDataSetCast(CObject* set, const char* sourceFile, int line);
 
 #define KT_STORAGE_DATASET_CAST(set) KtStorageDataSetCast((set), __FILE__, __LINE__)

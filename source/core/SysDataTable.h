@@ -2,8 +2,9 @@
 #pragma once
 
 #include "CSQLDataSet.h"
+#include "KtExport.h"
 
-class CSysDataTable : public CSQLDataSet {
+class KT_EXPORT CSysDataTable : public CSQLDataSet {
   DECLARE_DYNAMIC(CSysDataTable)
 
  public:

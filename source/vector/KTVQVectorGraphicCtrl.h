@@ -3,11 +3,12 @@
 #pragma once
 
 #include "CString.h"
+#include "KtExport.h"
 #include "VectorParmMap.h"
 
 class NDataModelDataSet;
 
-class CKTVQVectorGraphicCtrl {
+class KT_EXPORT CKTVQVectorGraphicCtrl {
  public:
   // Mode 1 keeps the substituted text; any other mode evaluates it.
   enum { ReSum_Text = 1, ReSum_Calc = 0 };

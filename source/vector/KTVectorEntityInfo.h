@@ -3,6 +3,7 @@
 // with the host as a text form.
 #pragma once
 
+#include "KtExport.h"
 #include "KTVectorEntityInfo_SimEnt.h"
 
 class CArchive;
@@ -10,7 +11,7 @@ class NDataModelDataSet;
 
 using CKTVectorSimEntArray = CArray<CKTVectorEntityInfo_SimEnt*, CKTVectorEntityInfo_SimEnt*>;
 
-class CKTVectorEntityInfo {
+class KT_EXPORT CKTVectorEntityInfo {
  public:
   CKTVectorEntityInfo() = default;
   virtual ~CKTVectorEntityInfo();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Collections.h"
+#include "KtExport.h"
 #include "KTVectorEntityInfo_Pt.h"
 
 enum EntityInfoBianType {
@@ -15,7 +16,7 @@ enum EntityInfoBianType {
   Bian_XHNBian = 6,
 };
 
-class CKTVectorEntityInfo_Bian : public CObject {
+class KT_EXPORT CKTVectorEntityInfo_Bian : public CObject {
   DECLARE_SERIAL(CKTVectorEntityInfo_Bian)
 
  public:
@@ -40,7 +41,7 @@ class CKTVectorEntityInfo_Bian : public CObject {
 };
 
 // A ring: centre, a point on it, outer and inner radius.
-class CKTVectorEntityInfo_YuanHuan : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_YuanHuan : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_YuanHuan)
 
  public:
@@ -62,7 +63,7 @@ class CKTVectorEntityInfo_YuanHuan : public CKTVectorEntityInfo_Bian {
   CString m_strRadioSmall;
 };
 
-class CKTVectorEntityInfo_Line : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_Line : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_Line)
 
  public:
@@ -81,7 +82,7 @@ class CKTVectorEntityInfo_Line : public CKTVectorEntityInfo_Bian {
 };
 
 // A circle: centre, a point on it, radius (the stored name is kept as it is).
-class CKTVectorEntityInfo_Clrcle : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_Clrcle : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_Clrcle)
 
  public:
@@ -102,7 +103,7 @@ class CKTVectorEntityInfo_Clrcle : public CKTVectorEntityInfo_Bian {
 };
 
 // An arc by centre, start and end.
-class CKTVectorEntityInfo_ArcYX : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_ArcYX : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_ArcYX)
 
  public:
@@ -124,7 +125,7 @@ class CKTVectorEntityInfo_ArcYX : public CKTVectorEntityInfo_Bian {
 
 // An arc through a high point between start and end. Its text puts the high
 // point first, its archive body last.
-class CKTVectorEntityInfo_ArcDD : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_ArcDD : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_ArcDD)
 
  public:
@@ -148,7 +149,7 @@ using CKTVectorPtArray = CArray<CKTVectorEntityInfo_Pt*, CKTVectorEntityInfo_Pt*
 using CKTVectorBugleArray = CArray<double, double>;
 
 // A polyline: owned points, one bulge per point.
-class CKTVectorEntityInfo_XHNBian : public CKTVectorEntityInfo_Bian {
+class KT_EXPORT CKTVectorEntityInfo_XHNBian : public CKTVectorEntityInfo_Bian {
   DECLARE_SERIAL(CKTVectorEntityInfo_XHNBian)
 
  public:

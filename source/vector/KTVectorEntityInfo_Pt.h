@@ -4,9 +4,10 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "KtExport.h"
 #include "VectorParmMap.h"
 
-class CKTVectorEntityInfo_Pt : public CObject {
+class KT_EXPORT CKTVectorEntityInfo_Pt : public CObject {
   DECLARE_SERIAL(CKTVectorEntityInfo_Pt)
 
  public:

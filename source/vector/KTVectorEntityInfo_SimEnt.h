@@ -2,6 +2,7 @@
 // outlined by edges. Each kind is one row of the build-info data set.
 #pragma once
 
+#include "KtExport.h"
 #include "KTVectorEntityInfo_Bian.h"
 
 enum EntityInfoSimEntType {
@@ -24,7 +25,7 @@ enum EntityRelation {
 
 using CKTVectorBianArray = CArray<CKTVectorEntityInfo_Bian*, CKTVectorEntityInfo_Bian*>;
 
-class CKTVectorEntityInfo_SimEnt : public CObject {
+class KT_EXPORT CKTVectorEntityInfo_SimEnt : public CObject {
   DECLARE_SERIAL(CKTVectorEntityInfo_SimEnt)
 
  public:
@@ -83,7 +84,7 @@ class CKTVectorEntityInfo_SimEnt : public CObject {
 };
 
 // A cuboid by three points.
-class CKTVectorEntityInfo_CFT : public CKTVectorEntityInfo_SimEnt {
+class KT_EXPORT CKTVectorEntityInfo_CFT : public CKTVectorEntityInfo_SimEnt {
   DECLARE_SERIAL(CKTVectorEntityInfo_CFT)
 
  public:
@@ -106,7 +107,7 @@ class CKTVectorEntityInfo_CFT : public CKTVectorEntityInfo_SimEnt {
 };
 
 // A cylinder: centre, a point on its rim, radius.
-class CKTVectorEntityInfo_YZ : public CKTVectorEntityInfo_SimEnt {
+class KT_EXPORT CKTVectorEntityInfo_YZ : public CKTVectorEntityInfo_SimEnt {
   DECLARE_SERIAL(CKTVectorEntityInfo_YZ)
 
  public:
@@ -129,7 +130,7 @@ class CKTVectorEntityInfo_YZ : public CKTVectorEntityInfo_SimEnt {
 };
 
 // A sphere by its centre.
-class CKTVectorEntityInfo_QIU : public CKTVectorEntityInfo_SimEnt {
+class KT_EXPORT CKTVectorEntityInfo_QIU : public CKTVectorEntityInfo_SimEnt {
   DECLARE_SERIAL(CKTVectorEntityInfo_QIU)
 
  public:
@@ -148,7 +149,7 @@ class CKTVectorEntityInfo_QIU : public CKTVectorEntityInfo_SimEnt {
 };
 
 // A solid outlined by one owned edge list: prisms and sections share it.
-class CKTVectorEntityInfo_BianListSolid : public CKTVectorEntityInfo_SimEnt {
+class KT_EXPORT CKTVectorEntityInfo_BianListSolid : public CKTVectorEntityInfo_SimEnt {
  public:
   ~CKTVectorEntityInfo_BianListSolid() override;
   void Serialize(CArchive& ar) override;
@@ -165,7 +166,7 @@ class CKTVectorEntityInfo_BianListSolid : public CKTVectorEntityInfo_SimEnt {
 };
 
 // A prism over its section edges.
-class CKTVectorEntityInfo_ZHU : public CKTVectorEntityInfo_BianListSolid {
+class KT_EXPORT CKTVectorEntityInfo_ZHU : public CKTVectorEntityInfo_BianListSolid {
   DECLARE_SERIAL(CKTVectorEntityInfo_ZHU)
 
  public:
@@ -174,7 +175,7 @@ class CKTVectorEntityInfo_ZHU : public CKTVectorEntityInfo_BianListSolid {
 };
 
 // A section; its polyline edges keep the DTBL name during substitution.
-class CKTVectorEntityInfo_JM : public CKTVectorEntityInfo_BianListSolid {
+class KT_EXPORT CKTVectorEntityInfo_JM : public CKTVectorEntityInfo_BianListSolid {
   DECLARE_SERIAL(CKTVectorEntityInfo_JM)
 
  public:
@@ -183,7 +184,7 @@ class CKTVectorEntityInfo_JM : public CKTVectorEntityInfo_BianListSolid {
 };
 
 // A frustum between a start and an end section: the plain and the special kind.
-class CKTVectorEntityInfo_TaiSolid : public CKTVectorEntityInfo_SimEnt {
+class KT_EXPORT CKTVectorEntityInfo_TaiSolid : public CKTVectorEntityInfo_SimEnt {
  public:
   ~CKTVectorEntityInfo_TaiSolid() override;
   void Serialize(CArchive& ar) override;
@@ -206,14 +207,14 @@ class CKTVectorEntityInfo_TaiSolid : public CKTVectorEntityInfo_SimEnt {
   CKTVectorBianArray m_arrEndBian;
 };
 
-class CKTVectorEntityInfo_TAI : public CKTVectorEntityInfo_TaiSolid {
+class KT_EXPORT CKTVectorEntityInfo_TAI : public CKTVectorEntityInfo_TaiSolid {
   DECLARE_SERIAL(CKTVectorEntityInfo_TAI)
 
  public:
   CKTVectorEntityInfo_TAI() : CKTVectorEntityInfo_TaiSolid(SimEnt_TAI) {}
 };
 
-class CKTVectorEntityInfo_SpecTAI : public CKTVectorEntityInfo_TaiSolid {
+class KT_EXPORT CKTVectorEntityInfo_SpecTAI : public CKTVectorEntityInfo_TaiSolid {
   DECLARE_SERIAL(CKTVectorEntityInfo_SpecTAI)
 
  public:
@@ -221,7 +222,7 @@ class CKTVectorEntityInfo_SpecTAI : public CKTVectorEntityInfo_TaiSolid {
 };
 
 // A pyramid: its base edges and its apex (archived after the edges).
-class CKTVectorEntityInfo_ZUI : public CKTVectorEntityInfo_BianListSolid {
+class KT_EXPORT CKTVectorEntityInfo_ZUI : public CKTVectorEntityInfo_BianListSolid {
   DECLARE_SERIAL(CKTVectorEntityInfo_ZUI)
 
  public:

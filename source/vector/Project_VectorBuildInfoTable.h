@@ -2,9 +2,10 @@
 // memory only (no table, no version, no statements).
 #pragma once
 
+#include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-class CProject_VectorBuildInfoTable : public NDataModelDataSet {
+class KT_EXPORT CProject_VectorBuildInfoTable : public NDataModelDataSet {
   DECLARE_DYNCREATE(CProject_VectorBuildInfoTable)
 
  public:

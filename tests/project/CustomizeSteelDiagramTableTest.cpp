@@ -382,6 +382,8 @@ TEST_F(CustomizeSteelDiagramTable, AnIdWithoutARow) {
   EXPECT_EQ(access.SetFormula(L"Z0099", L"x"), 0);
   EXPECT_EQ(access.SetSteelHeight(L"Z0099", 1), 0);
   EXPECT_EQ(Count(), "1") << "a writer adds no row";
+  EXPECT_EQ(access.DeleteSteelById(L"Z0099"), 1) << "the delete ran; no row had the id";
+  EXPECT_EQ(Count(), "1");
 
   const ColumnReads reads(access, L"Z0099");
   reads.ExpectResults(1);

@@ -10,9 +10,7 @@
 // statements a table runs without publishing them (negative numbers) are
 // prepared too. A text that its operation completes at the call (an in-list
 // added behind it) is completed by the function given as the second argument,
-// called with the number and the text. A statement whose hole takes a column
-// name is given filled by the test:
-//     ExpectStatementsPrepare<CAccessProject_FloorTable>(kind, {{3, FilledText}});
+// called with the number and the text.
 #pragma once
 
 #include <map>
@@ -41,12 +39,19 @@ void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, Complete complete) 
   EXPECT_GT(built, 0) << "the accessor lists no statement";
 }
 
+// The texts given by number are prepared in place of the built ones (a hole
+// that takes a column name).
 template <typename Access>
-void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, const std::map<int, std::wstring>& filled = {}) {
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind, const std::map<int, std::wstring>& filled) {
   ExpectStatementsPrepare<Access>(kind, [&filled](int n, const std::wstring& sql) {
     const auto given = filled.find(n);
     return given == filled.end() ? sql : given->second;
   });
+}
+
+template <typename Access>
+void ExpectStatementsPrepare(CKtDataBase::DataBaseName kind) {
+  ExpectStatementsPrepare<Access>(kind, [](int, const std::wstring& sql) { return sql; });
 }
 
 }  // namespace testsupport

@@ -13,6 +13,8 @@
 #include "AccessProject_ProjectInfoTable.h"
 #include "CString.h"
 #include "KtExport.h"
+#include "NDataModelDataSet.h"
+#include "Project_ComParmsCache.h"
 
 class KT_EXPORT CVQComponentManager {
  public:
@@ -53,6 +55,18 @@ class KT_EXPORT CVQComponentManager {
   // setting "GangJinMode".
   void SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode);
 
+  // ---- the parameter cache
+  CComParmsCache* GetComParmsCacheCtrl() { return &m_ComParmsCache; }
+  // A new view (the caller's) of the type's default rows; 0 when the type has
+  // none.
+  int GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& ds);
+  // The cache's shared set itself (null before it is built); 1.
+  int GetDefComParmDataSet(NDataModelDataSet*& ds);
+  int ComParmsSetTable_Resume();
+  int ComParmsSet_TotalTable_Resume();
+  // Stores the shared rows in the project tables under the held mode.
+  int SaveDefComParmsDataSet();
+
   // The component's record, read from its row on first use; null when the
   // table has no such row (nothing is remembered then). The manager keeps
   // the record.
@@ -75,6 +89,8 @@ class KT_EXPORT CVQComponentManager {
   CVQComponentManager& operator=(const CVQComponentManager&) = delete;
 
  private:
+  // Destroyed after the records.
+  CComParmsCache m_ComParmsCache;
   std::map<int, std::unique_ptr<CComponentInfo>> m_mapComponentInfo;
   int m_iCurFloorID = -1000;
   CAccessProject_ProjectInfoTable::GangJinMode m_eGangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;

@@ -90,37 +90,7 @@ bool CopyCell(const NDataModelDataSet& from, int fromField, int fromRow, NDataMo
   return false;
 }
 
-const std::wstring& Published(int n) { return CachedSql<Access>(n); }
-
 }  // namespace
-
-const std::wstring& Access::SQLInfo::m_strSelectComParmBuffer_SQL() { return Published(m_iSelectComParmBuffer_SQL); }
-const std::wstring& Access::SQLInfo::m_strSelectVectorParmBuffer_SQL() {
-  return Published(m_iSelectVectorParmBuffer_SQL);
-}
-const std::wstring& Access::SQLInfo::m_strSelectComponentInfoBuffer_SQL() {
-  return Published(m_iSelectComponentInfoBuffer_SQL);
-}
-const std::wstring& Access::SQLInfo::m_strUpdateVectorParmBuffer_SQL() {
-  return Published(m_iUpdateVectorParmBuffer_SQL);
-}
-const std::wstring& Access::SQLInfo::m_strInsertInfo_SQL() { return Published(m_iInsertInfo_SQL); }
-const std::wstring& Access::SQLInfo::m_strDeleteFloorComponent_SQL() { return Published(m_iDeleteFloorComponent_SQL); }
-const std::wstring& Access::SQLInfo::m_strSelectAllTable_SQL() { return Published(m_iSelectAllTable_SQL); }
-const std::wstring& Access::SQLInfo::m_strSelectComID_ComTypeComNameFloor_Sql() {
-  return Published(m_iSelectComID_ComTypeComNameFloor_Sql);
-}
-const std::wstring& Access::SQLInfo::m_strSelectAllInfo_ComID_Sql() { return Published(m_iSelectAllInfo_ComID_Sql); }
-const std::wstring& Access::SQLInfo::m_strUpdateBz_ComID_Sql() { return Published(m_iUpdateBz_ComID_Sql); }
-const std::wstring& Access::SQLInfo::m_strSelectAllInfo_FloorIDComName() {
-  return Published(m_iSelectAllInfo_FloorIDComName);
-}
-const std::wstring& Access::SQLInfo::m_strDeleteInfo_ComID() { return Published(m_iDeleteInfo_ComID); }
-const std::wstring& Access::SQLInfo::m_strUpdateComParmBuffer_SQL() { return Published(m_iUpdateComParmBuffer_SQL); }
-const std::wstring& Access::SQLInfo::m_strUpdateQDDEData_ComID_Sql() { return Published(m_iUpdateQDDEData_ComID_Sql); }
-const std::wstring& Access::SQLInfo::m_strSelectAllInfo_Floor_ComType_ComName() {
-  return Published(m_iSelectAllInfo_Floor_ComType_ComName);
-}
 
 Access::CAccessProject_ComponentsTable() {
   m_pConnect = Connection(CKtDataBase::DB_Project);
@@ -198,12 +168,6 @@ std::wstring Access::BuildSql(int n) {
       break;
   }
   return sql.str();
-}
-
-std::wstring Access::GetSQL(int n) {
-  return n >= SQLInfo::m_iSelectComParmBuffer_SQL && n <= SQLInfo::m_iSelectAllInfo_Floor_ComType_ComName
-             ? Sql(static_cast<Statement>(n))
-             : std::wstring();
 }
 
 // ---- data sets

@@ -75,6 +75,7 @@ class KT_EXPORT CComParmSetHolder {
   virtual int SetComParmDataSet(int comId, NDataModelDataSet* set) = 0;
 };
 
+// 1 to 15 are published; the negative ones the accessor runs for itself.
 #define KT_COMPONENTS_STATEMENTS(X)      \
   X(kSelectComParmBuffer, 1)             \
   X(kSelectVectorParmBuffer, 2)          \
@@ -91,58 +92,57 @@ class KT_EXPORT CComParmSetHolder {
   X(kUpdateComParmBuffer, 13)            \
   X(kUpdateQDDEData_ComID, 14)           \
   X(kSelectAllInfo_FloorComTypeName, 15) \
-  X(kSelectFloorComTypeByShowId, 16)     \
-  X(kSelectComTypeIn, 17)                \
-  X(kSelectFloorInComTypeIn, 18)         \
-  X(kSelectFloorComType, 19)             \
-  X(kDeleteIdIn, 20)
+  X(kSelectFloorComTypeByShowId, -1)     \
+  X(kSelectComTypeIn, -2)                \
+  X(kSelectFloorInComTypeIn, -3)         \
+  X(kSelectFloorComType, -4)             \
+  X(kDeleteIdIn, -5)
 
 class KT_EXPORT CAccessProject_ComponentsTable : public CKTVQAccessTable {
  public:
-  // The published statements: number and cached text. "%d" is filled with
-  // ktcommon::format, '?' are bound from 1.
+  KT_STATEMENTS(CAccessProject_ComponentsTable, KT_COMPONENTS_STATEMENTS)
+  // The published statements; empty text for any other number.
+  static std::wstring GetSQL(int n) { return PublishedSql(n); }
+
+  // The published statements, each number beside its cached text. "%d" is
+  // filled with ktcommon::format, '?' are bound from 1.
   struct KT_EXPORT SQLInfo {
-    static const int m_iSelectComParmBuffer_SQL = 1;
-    static const int m_iSelectVectorParmBuffer_SQL = 2;
-    static const int m_iSelectComponentInfoBuffer_SQL = 3;
-    static const int m_iUpdateVectorParmBuffer_SQL = 4;
-    static const int m_iInsertInfo_SQL = 5;
-    static const int m_iDeleteFloorComponent_SQL = 6;
-    static const int m_iSelectAllTable_SQL = 7;
-    static const int m_iSelectComID_ComTypeComNameFloor_Sql = 8;
-    static const int m_iSelectAllInfo_ComID_Sql = 9;
-    static const int m_iUpdateBz_ComID_Sql = 10;
-    static const int m_iSelectAllInfo_FloorIDComName = 11;
-    static const int m_iDeleteInfo_ComID = 12;
-    static const int m_iUpdateComParmBuffer_SQL = 13;
-    static const int m_iUpdateQDDEData_ComID_Sql = 14;
-    static const int m_iSelectAllInfo_Floor_ComType_ComName = 15;
-    static const std::wstring& m_strSelectComParmBuffer_SQL();
-    static const std::wstring& m_strSelectVectorParmBuffer_SQL();
-    static const std::wstring& m_strSelectComponentInfoBuffer_SQL();
-    static const std::wstring& m_strUpdateVectorParmBuffer_SQL();
-    static const std::wstring& m_strInsertInfo_SQL();
-    static const std::wstring& m_strDeleteFloorComponent_SQL();
-    static const std::wstring& m_strSelectAllTable_SQL();
-    static const std::wstring& m_strSelectComID_ComTypeComNameFloor_Sql();
-    static const std::wstring& m_strSelectAllInfo_ComID_Sql();
-    static const std::wstring& m_strUpdateBz_ComID_Sql();
-    static const std::wstring& m_strSelectAllInfo_FloorIDComName();
-    static const std::wstring& m_strDeleteInfo_ComID();
-    static const std::wstring& m_strUpdateComParmBuffer_SQL();
-    static const std::wstring& m_strUpdateQDDEData_ComID_Sql();
-    static const std::wstring& m_strSelectAllInfo_Floor_ComType_ComName();
+    static constexpr int m_iSelectComParmBuffer_SQL = kSelectComParmBuffer;
+    static constexpr int m_iSelectVectorParmBuffer_SQL = kSelectVectorParmBuffer;
+    static constexpr int m_iSelectComponentInfoBuffer_SQL = kSelectComponentInfo;
+    static constexpr int m_iUpdateVectorParmBuffer_SQL = kUpdateVectorParmBuffer;
+    static constexpr int m_iInsertInfo_SQL = kInsertInfo;
+    static constexpr int m_iDeleteFloorComponent_SQL = kDeleteFloorComponent;
+    static constexpr int m_iSelectAllTable_SQL = kSelectAllTable;
+    static constexpr int m_iSelectComID_ComTypeComNameFloor_Sql = kSelectComID_ComTypeComNameFloor;
+    static constexpr int m_iSelectAllInfo_ComID_Sql = kSelectAllInfo_ComID;
+    static constexpr int m_iUpdateBz_ComID_Sql = kUpdateBz_ComID;
+    static constexpr int m_iSelectAllInfo_FloorIDComName = kSelectAllInfo_FloorIDComName;
+    static constexpr int m_iDeleteInfo_ComID = kDeleteInfo_ComID;
+    static constexpr int m_iUpdateComParmBuffer_SQL = kUpdateComParmBuffer;
+    static constexpr int m_iUpdateQDDEData_ComID_Sql = kUpdateQDDEData_ComID;
+    static constexpr int m_iSelectAllInfo_Floor_ComType_ComName = kSelectAllInfo_FloorComTypeName;
+    static const std::wstring& m_strSelectComParmBuffer_SQL() { return Sql(kSelectComParmBuffer); }
+    static const std::wstring& m_strSelectVectorParmBuffer_SQL() { return Sql(kSelectVectorParmBuffer); }
+    static const std::wstring& m_strSelectComponentInfoBuffer_SQL() { return Sql(kSelectComponentInfo); }
+    static const std::wstring& m_strUpdateVectorParmBuffer_SQL() { return Sql(kUpdateVectorParmBuffer); }
+    static const std::wstring& m_strInsertInfo_SQL() { return Sql(kInsertInfo); }
+    static const std::wstring& m_strDeleteFloorComponent_SQL() { return Sql(kDeleteFloorComponent); }
+    static const std::wstring& m_strSelectAllTable_SQL() { return Sql(kSelectAllTable); }
+    static const std::wstring& m_strSelectComID_ComTypeComNameFloor_Sql() { return Sql(kSelectComID_ComTypeComNameFloor); }
+    static const std::wstring& m_strSelectAllInfo_ComID_Sql() { return Sql(kSelectAllInfo_ComID); }
+    static const std::wstring& m_strUpdateBz_ComID_Sql() { return Sql(kUpdateBz_ComID); }
+    static const std::wstring& m_strSelectAllInfo_FloorIDComName() { return Sql(kSelectAllInfo_FloorIDComName); }
+    static const std::wstring& m_strDeleteInfo_ComID() { return Sql(kDeleteInfo_ComID); }
+    static const std::wstring& m_strUpdateComParmBuffer_SQL() { return Sql(kUpdateComParmBuffer); }
+    static const std::wstring& m_strUpdateQDDEData_ComID_Sql() { return Sql(kUpdateQDDEData_ComID); }
+    static const std::wstring& m_strSelectAllInfo_Floor_ComType_ComName() { return Sql(kSelectAllInfo_FloorComTypeName); }
   };
 
   CAccessProject_ComponentsTable();
   ~CAccessProject_ComponentsTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // 1 to 15 the published statements; the others (16 on) are the accessor's
-  // own and not published.
-  KT_STATEMENTS(CAccessProject_ComponentsTable, KT_COMPONENTS_STATEMENTS)
-  // The published statements 1 to 15; empty text for any other number.
-  static std::wstring GetSQL(int n);
 
   // ---- data sets (owned by the caller)
   // Every row; null on failure.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
 #include "Project_ParmValueTable.h"
 #include "Project_QDDE_Table.h"
 #include "Project_VectorParmsTable.h"
@@ -12,20 +13,7 @@
 namespace {
 
 using Bytes = std::vector<BYTE>;
-
-// "name:type" per field, with "(n)" for a declared size, "*" for a key and
-// "#" for a blob field, joined by ",".
-std::string Layout(const NDataModelBaseDataSet& set) {
-  std::string text;
-  for (int f = 0; f < set.GetFieldCount(); ++f) {
-    if (f > 0) text += ',';
-    text += set.GetFieldName(f).ToUtf8() + ":" + std::to_string(set.GetFieldDataType(f));
-    if (set.GetFieldDeclaredSize(f)) text += "(" + std::to_string(set.GetFieldDeclaredSize(f)) + ")";
-    if (set.IsPK(f)) text += "*";
-    if (set.IsUpdateAsBlobFiled(f)) text += "#";
-  }
-  return text;
-}
+using testsupport::Layout;
 
 Bytes Pack(const CKT_StorageDataSet& set) {
   BYTE* raw = nullptr;

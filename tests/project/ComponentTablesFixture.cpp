@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "AccessProject_ComFolderTable.h"
+#include "AccessProject_ComponentResultTable.h"
 #include "AccessProject_ComponentsTable.h"
+#include "AccessProject_Components_GJTable.h"
+#include "AccessProject_FloorTable.h"
 #include "AccessProject_OwnGangjinVectorTable.h"
 #include "CKT_StorageDataSet.h"
 #include "Connect_sqlite.h"
@@ -68,6 +71,9 @@ std::vector<BYTE> Packed(NDataModelDataSet& set) {
 void ComponentTables::SetUp() {
   ProjectFixture::SetUp();
   CreateTable<CProject_ComponentsTable>(CKtDataBase::DB_Project);
+  CreateTable<CProject_Components_GJTable>(CKtDataBase::DB_Project);
+  CreateTable<CProject_ComponentResultTable>(CKtDataBase::DB_Project);
+  CreateTable<CProject_FloorTable>(CKtDataBase::DB_Project);
   CreateTable<CProject_OwnGangjinVectorTable>(CKtDataBase::DB_Project);
   CreateTable<CProject_ComFolderTable>(CKtDataBase::DB_Project);
 }
@@ -78,7 +84,7 @@ void ComponentTables::Exec(const char* sql) {
 
 std::string ComponentTables::DumpAll() const {
   std::string all;
-  for (const char* table : {"components", "ownganjinvector"})
+  for (const char* table : {"components", "components_gj", "componentresult", "ownganjinvector"})
     all += std::string(table) + ":" + Dump(table) + "\n";
   return all;
 }

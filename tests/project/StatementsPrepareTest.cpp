@@ -6,6 +6,9 @@
 
 #include "AccessProject_AxisTable.h"
 #include "AccessProject_ComFolderTable.h"
+#include "AccessProject_ComponentResultTable.h"
+#include "AccessProject_ComponentsTable.h"
+#include "AccessProject_Components_GJTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
 #include "AccessProject_DrawIndexTable.h"
 #include "AccessProject_EditOtherItemTable.h"
@@ -27,6 +30,9 @@ class ProjectStatements : public testsupport::ProjectFixture {};
 TEST_F(ProjectStatements, EveryListedStatementPrepares) {
   CreateTable<CProject_AxisTable>(Kind::DB_Project);
   CreateTable<CProject_ComFolderTable>(Kind::DB_Project);
+  CreateTable<CProject_ComponentResultTable>(Kind::DB_Project);
+  CreateTable<CProject_ComponentsTable>(Kind::DB_Project);
+  CreateTable<CProject_Components_GJTable>(Kind::DB_Project);
   CreateTable<CProject_CustomizeSteelDiagramTable>(Kind::DB_Project);
   CreateTable<CProject_DrawIndexTable>(Kind::DB_Project);
   CreateTable<CProject_EditOtherItemTable>(Kind::DB_Project);
@@ -39,6 +45,15 @@ TEST_F(ProjectStatements, EveryListedStatementPrepares) {
 
   testsupport::ExpectStatementsPrepare<CAccessProject_AxisTable>(Kind::DB_Project);
   testsupport::ExpectStatementsPrepare<CAccessProject_ComFolderTable>(Kind::DB_Project);
+  testsupport::ExpectStatementsPrepare<CAccessProject_ComponentResultTable>(Kind::DB_Project);
+  testsupport::ExpectStatementsPrepare<CAccessProject_ComponentsTable>(Kind::DB_Project);
+  // The single-column update takes its column's name at the call.
+  testsupport::ExpectStatementsPrepare<CAccessProject_Components_GJTable>(
+      Kind::DB_Project, [](int n, const std::wstring& sql) {
+        std::wstring text = sql;
+        if (n == CAccessProject_Components_GJTable::kUpdateColumn) text.replace(text.find(L"%s"), 2, L"comtype");
+        return text;
+      });
   testsupport::ExpectStatementsPrepare<CAccessProject_CustomizeSteelDiagramTable>(Kind::DB_Project);
   testsupport::ExpectStatementsPrepare<CAccessProject_DrawIndexTable>(Kind::DB_Project);
   // The select by floor and names ends before its in-list, which the call adds.
@@ -64,6 +79,11 @@ TEST(ProjectStatementNumbers, UnpublishedStatementsStayOutOfThePublicBuilder) {
   } cases[] = {
       {"comfolder", CAccessProject_ComFolderTable::BuildSql(CAccessProject_ComFolderTable::kLastRowPerFolder),
        CAccessProject_ComFolderTable::GetSQL(CAccessProject_ComFolderTable::kLastRowPerFolder)},
+      {"components", CAccessProject_ComponentsTable::BuildSql(CAccessProject_ComponentsTable::kDeleteIdIn),
+       CAccessProject_ComponentsTable::GetSQL(CAccessProject_ComponentsTable::kDeleteIdIn)},
+      {"componentresult",
+       CAccessProject_ComponentResultTable::BuildSql(CAccessProject_ComponentResultTable::kSelectFloorFolder),
+       CAccessProject_ComponentResultTable::GetSQL(CAccessProject_ComponentResultTable::kSelectFloorFolder)},
       {"customizesteeldiagram",
        CAccessProject_CustomizeSteelDiagramTable::BuildSql(CAccessProject_CustomizeSteelDiagramTable::kDeleteById),
        CAccessProject_CustomizeSteelDiagramTable::GetSQL(CAccessProject_CustomizeSteelDiagramTable::kDeleteById)},

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "AccessProject_ComParmsSetTable.h"
@@ -11,11 +12,13 @@
 #include "AccessProject_FloorGJXXInfoTable.h"
 #include "AccessProject_FloorTable.h"
 #include "AccessProject_ProjectInfoTable.h"
+#include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "Connect_sqlite.h"
 #include "KTSQLTableCtrl.h"
 #include "Project_ParmValueTable.h"
+#include "Project_VectorParmsTable.h"
 #include "VQComponentManager.h"
 #include "ktcommon.h"
 
@@ -191,6 +194,75 @@ void ComponentProject::FloorSettings(int id, int floorId, int category, const Co
   Columns cells = {{L"id", Num(id)}, {L"floorid", Num(floorId)}, {L"comtype", Num(category)}};
   cells.insert(cells.end(), columns.begin(), columns.end());
   InsertRows(CKtDataBase::DB_Project, schema, {RowByName(schema, cells)});
+}
+
+void ComponentProject::VectorParms(int id, const std::vector<VectorValue>& values) {
+  CProject_VectorParmsTable set;
+  set.InitFieldStr();
+  using F = CProject_VectorParmsTable::CFieldInfo;
+  for (const VectorValue& v : values) {
+    const int row = set.InsertRow(0);
+    set.SetAsString(F::parmmode_Index, row, v.mode);
+    set.SetAsString(F::parmname_Index, row, v.name);
+    set.SetAsString(F::parmvalue_Index, row, v.value);
+  }
+  BYTE* raw = nullptr;
+  long length = 0;
+  ASSERT_TRUE(set.DataSet2Buffer(raw, length));
+  const std::unique_ptr<BYTE[]> owned(raw);
+  CKTSQLTableCtrl* cursor = nullptr;
+  ASSERT_TRUE(Connection(CKtDataBase::DB_Project)->GetSQLTableCtrl(L"update components set vectorparms=? where id=?", cursor));
+  const std::unique_ptr<CKTSQLTableCtrl> update(cursor);
+  update->BindAsBlob(1, raw, static_cast<int>(length));
+  update->BindAsInterger(2, id);
+  ASSERT_TRUE(update->Update());
+}
+
+std::vector<BYTE> ComponentProject::ModelArchive(const CString& length, const CString& width, const CString& height,
+                                                 const CString& edges) {
+  std::vector<BYTE> bytes;
+  auto raw = [&](const void* p, std::size_t n) {
+    const auto* b = static_cast<const BYTE*>(p);
+    bytes.insert(bytes.end(), b, b + n);
+  };
+  auto integer = [&](std::int32_t v) { raw(&v, 4); };
+  // A text: the Unicode marker, its length, its UTF-16 code units.
+  auto text = [&](const CString& t) {
+    const std::wstring w = t.GetString();
+    const BYTE marker[] = {0xFF, 0xFE, 0xFF, static_cast<BYTE>(w.size())};
+    raw(marker, sizeof marker);
+    for (wchar_t c : w) {
+      const std::uint16_t unit = static_cast<std::uint16_t>(c);
+      raw(&unit, 2);
+    }
+  };
+  integer(1);
+  for (const CString* t : {&length, &width, &height}) text(*t);
+  text(CString());
+  text(CString());
+  text(edges);
+  text(CString());
+  integer(0);
+  return bytes;
+}
+
+void ComponentProject::Diagram(CKtDataBase::DataBaseName kind, int id, const CString& length, const CString& width,
+                               const CString& height, const CString& edges) {
+  CConnect_sqlite* connection = Connection(kind);
+  ASSERT_NE(connection, nullptr);
+  CSysVectorGraphTable schema;
+  schema.InitFieldStr();
+  if (!connection->IsTableExsit(schema.GetTableName())) {
+    ASSERT_TRUE(connection->DoCreateSQLTable(&schema));
+  }
+  InsertRows(kind, schema, {RowByName(schema, {{L"id", Num(id)}, {L"vectorindex", Num(id)}, {L"comtype", L"301"}})});
+  const std::vector<BYTE> archive = ModelArchive(length, width, height, edges);
+  CKTSQLTableCtrl* cursor = nullptr;
+  ASSERT_TRUE(connection->GetSQLTableCtrl(L"update vectorgraph set vectorinfo=? where vectorindex=?", cursor));
+  const std::unique_ptr<CKTSQLTableCtrl> update(cursor);
+  update->BindAsBlob(1, archive.data(), static_cast<int>(archive.size()));
+  update->BindAsInterger(2, id);
+  ASSERT_TRUE(update->Update());
 }
 
 void ComponentProject::ElevationMode(int id, int floorId, int comType, int mode) {

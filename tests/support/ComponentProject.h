@@ -66,6 +66,13 @@ inline void PrintTo(const StoredValue& v, std::ostream* out) {
        << "}";
 }
 
+// A diagram parameter of a component, as its `vectorparms` blob keeps it.
+struct VectorValue {
+  CString mode;
+  CString name;
+  CString value;
+};
+
 using Columns = std::vector<std::pair<const wchar_t*, CString>>;
 
 class ComponentProject : public ProjectFixture {
@@ -91,6 +98,15 @@ class ComponentProject : public ProjectFixture {
   void Floor(int id, const CString& name, int storeyHeight, int baseElevation);
   // A floorgjxxinfo row of the floor and category, the named columns set.
   void FloorSettings(int id, int floorId, int category, const Columns& columns);
+  // Writes the component's `vectorparms` blob.
+  void VectorParms(int id, const std::vector<VectorValue>& values);
+  // A component diagram row of "vectorgraph" in the kind's database (the
+  // table is made on first use) with the archive of a model of no solids.
+  void Diagram(CKtDataBase::DataBaseName kind, int id, const CString& length, const CString& width,
+               const CString& height, const CString& edges);
+  // The archive bytes of such a model.
+  static std::vector<BYTE> ModelArchive(const CString& length, const CString& width, const CString& height,
+                                        const CString& edges);
   // A floorbgmode row.
   void ElevationMode(int id, int floorId, int comType, int mode);
   // Runs a statement on the kind's connection.

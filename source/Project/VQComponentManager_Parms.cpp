@@ -1,6 +1,8 @@
 // The components' parameter sets: built from the cache's default rows and the
 // stored values, handed out as views, taken back, saved and measured.
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "AccessProject_ComponentsTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
@@ -69,7 +71,20 @@ void TakeRowsByParmId(const NDataModelDataSet& edited, NDataModelDataSet& own) {
   }
 }
 
-// The stored values laid over the default rows by (parmname, subcomtype).
+// Whether two cells hold the same raw contents.
+bool SameRaw(const NDataCell& a, const NDataCell& b) {
+  if (a.GetKind() == b.GetKind()) return a == b;
+  const std::size_t length = a.RawLength();
+  if (length != b.RawLength()) return false;
+  std::vector<BYTE> x(length + 1), y(length + 1);
+  a.CopyRaw(x.data());
+  b.CopyRaw(y.data());
+  return std::equal(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(length), y.begin());
+}
+
+// The stored values laid over the default rows by (parmname, subcomtype). A
+// value equal to the default is not written, so the row stays shared: a
+// component costs memory only for the rows it changes.
 void LayOver(NDataModelDataSet& stored, NDataModelDataSet& view) {
   stored.ResetSortField();
   stored.AddSortField(Stored::ParmName, 1);
@@ -79,8 +94,33 @@ void LayOver(NDataModelDataSet& stored, NDataModelDataSet& view) {
     const int found = stored.Bisearch(
         {NDataValue(view.GetAsString(Parm::parmname_Index, row)), NDataValue(view.GetAsInteger(Parm::SubComType_Index, row))});
     if (found < 0) continue;
-    CopyRaw(stored, Stored::ParmValue_Index, found + 1, view, Parm::parmvalue_Index, row);
-    CopyRaw(stored, Stored::InvalidMsg_Index, found + 1, view, Parm::InvalidMsg_Index, row);
+    const NDataModelRecord& from = *stored.GetRecord(found + 1);
+    const NDataModelRecord& to = *view.GetRecord(row);
+    if (!SameRaw(from.GetCell(Stored::ParmValue_Index), to.GetCell(Parm::parmvalue_Index)))
+      CopyRaw(stored, Stored::ParmValue_Index, found + 1, view, Parm::parmvalue_Index, row);
+    if (!SameRaw(from.GetCell(Stored::InvalidMsg_Index), to.GetCell(Parm::InvalidMsg_Index)))
+      CopyRaw(stored, Stored::InvalidMsg_Index, found + 1, view, Parm::InvalidMsg_Index, row);
+  }
+}
+
+// Appends a copy of the cell, as it is stored, to a row of the loading path.
+void CopyCell(const NDataCell& from, NDataModelRecord& to, int field) {
+  switch (from.GetKind()) {
+    case NDataCell::Integer:
+      to.SetLoadedInteger(field, from.GetInt64());
+      break;
+    case NDataCell::Double:
+      to.SetLoadedDouble(field, from.GetDouble());
+      break;
+    case NDataCell::Text:
+      to.SetLoadedText(field, from.GetBytes().data(), from.GetBytes().size());
+      break;
+    case NDataCell::Blob:
+      to.SetLoadedBlob(field, from.GetBytes().data(), from.GetBytes().size());
+      break;
+    default:
+      to.SetLoadedNull(field);
+      break;
   }
 }
 
@@ -179,12 +219,15 @@ int CVQComponentManager::WriteMarkedSets(const std::vector<std::pair<int, CCompo
   for (const auto& entry : marked) {
     const NDataModelDataSet& set = *entry.second->GetComParmSet();
     storage.Reset();
+    storage.ReserveRows(static_cast<std::size_t>(set.GetRowCount()));
     for (int row = 1; row <= set.GetRowCount(); ++row) {
-      const int to = storage.InsertRow(0);
-      storage.SetAsInteger(Stored::SubComType_Index, to, set.GetAsInteger(Parm::SubComType_Index, row));
-      storage.SetAsString(Stored::ParmName_Index, to, set.GetAsString(Parm::parmname_Index, row));
-      storage.SetAsString(Stored::InvalidMsg_Index, to, set.GetAsString(Parm::InvalidMsg_Index, row));
-      CopyRaw(set, Parm::parmvalue_Index, row, storage, Stored::ParmValue_Index, to);
+      const NDataModelRecord& from = *set.GetRecord(row);
+      NDataModelRecord& to = storage.AppendLoadedRow();
+      to.SetLoadedInteger(Stored::SubComType_Index, from.GetCell(Parm::SubComType_Index).AsInt64());
+      // Name, message and value as they are held: no text conversion.
+      CopyCell(from.GetCell(Parm::parmname_Index), to, Stored::ParmName_Index);
+      CopyCell(from.GetCell(Parm::InvalidMsg_Index), to, Stored::InvalidMsg_Index);
+      CopyCell(from.GetCell(Parm::parmvalue_Index), to, Stored::ParmValue_Index);
     }
     BYTE* raw = nullptr;
     long length = 0;

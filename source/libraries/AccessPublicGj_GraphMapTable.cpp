@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AccessSysData_GraphMapTable.h"
+#include "SQLConst.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ CAccessPublicGj_GraphMapTable::CAccessPublicGj_GraphMapTable() {
 
 CAccessPublicGj_GraphMapTable::~CAccessPublicGj_GraphMapTable() = default;
 
+std::wstring CAccessPublicGj_GraphMapTable::BuildSql(int n) {
+  if (n != kDeleteLink) return std::wstring();
+  return (CString(SQLConst::Delete) + SQLConst::From + Field::table_name + SQLConst::Where + Field::VectorIndex +
+          L"=?" + SQLConst::And + Field::GraphicsVectorIndex + L"=?")
+      .str();
+}
+
 int CAccessPublicGj_GraphMapTable::Insert(int vectorId, int gjVectorId) {
   return InTransaction([&] {
     int largest = 0;
@@ -45,5 +53,11 @@ int CAccessPublicGj_GraphMapTable::DelOneRow(int vectorId, int /*gjVectorId*/) {
   // The column holds decimal texts: the id is bound as one.
   auto cursor = OpenCursor(Sys::Sql(Sys::kDeleteVectorIndex));
   if (!cursor || !cursor->BindAsString(1, IdText(vectorId))) return 0;
+  return cursor->Update() ? 1 : 0;
+}
+
+int CAccessPublicGj_GraphMapTable::DelLink(int vectorId, int gjVectorId) {
+  auto cursor = OpenCursor(Sql(kDeleteLink));
+  if (!cursor || !cursor->BindAsString(1, IdText(vectorId)) || !cursor->BindAsString(2, IdText(gjVectorId))) return 0;
   return cursor->Update() ? 1 : 0;
 }

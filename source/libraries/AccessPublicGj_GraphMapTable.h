@@ -4,8 +4,12 @@
 // diagram.
 #pragma once
 
+#include <string>
+
 #include "KTVQAccessTable.h"
 #include "KtExport.h"
+
+#define KT_PUBLIC_GRAPHMAP_STATEMENTS(X) X(kDeleteLink, -1)
 
 class KT_EXPORT CAccessPublicGj_GraphMapTable : public CKTVQAccessTable {
  public:
@@ -22,4 +26,9 @@ class KT_EXPORT CAccessPublicGj_GraphMapTable : public CKTVQAccessTable {
   // Deletes every link of the component diagram, whatever its rebar diagram
   // (gjVectorId is not used): 1 when the delete ran, else 0.
   int DelOneRow(int vectorId, int gjVectorId);
+  // Deletes the links of that one pair: 1 when the delete ran, else 0.
+  int DelLink(int vectorId, int gjVectorId);
+
+  // The delete of one pair's links; run, not published.
+  KT_STATEMENTS(CAccessPublicGj_GraphMapTable, KT_PUBLIC_GRAPHMAP_STATEMENTS)
 };

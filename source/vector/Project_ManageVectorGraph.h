@@ -114,6 +114,14 @@ class KT_EXPORT CProject_ManageVectorGraph {
   // system's): 1 with the bytes, a new[] copy the caller frees; 0 without
   // its row.
   static int GetPublicVectorData(int id, void*& buffer, long& length);
+  // Deletes the diagram copies of a public component (the ids its stored
+  // parameters "VectorID" and "VectorID_Gj" name) with their links, in one
+  // transaction of the library; its components row is the caller's to
+  // delete. A public component diagram goes with its rebar diagram and every
+  // link of it; a public rebar diagram beside a library component diagram
+  // goes with the link of that pair alone. 1 when the deletes ran (also when
+  // there was nothing to delete), else 0 and nothing deleted.
+  static int DelPublicComponent(int comId);
 
  protected:
   // Delete by the same rule: a library id deletes from the system database.

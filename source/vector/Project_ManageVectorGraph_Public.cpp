@@ -5,14 +5,17 @@
 #include "AccessProject_GraphMapTable.h"
 #include "AccessProject_VectorGraphGraphicsTable.h"
 #include "AccessProject_VectorGraphTable.h"
+#include "AccessPublicGj_ComponentsTable.h"
 #include "AccessPublicGj_GraphMapTable.h"
 #include "AccessPublicGj_VectorGraphGraphicsTable.h"
 #include "AccessPublicGj_VectorGraphTable.h"
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
+#include "ComponentsContainer.h"
 #include "KTSQLTableCtrl.h"
 #include "ProjectConnectTransaction.h"
 #include "Project_ManageVectorGraph.h"
+#include "Project_ParmValueTable.h"
 #include "PublicGjTransaction.h"
 #include "WinCrt.h"
 
@@ -98,13 +101,12 @@ int Manage::Insert2Project(CString& vqText, CString& gjText) {
   CProjectConnectTransaction scope;
   int newVq = 0;
   int newGj = 0;
-  const bool ok = CAccessProject_VectorGraphTable().InsertVector(comType, name, bz, const_cast<BYTE*>(drawing),
-                                                                 drawingLength, const_cast<BYTE*>(info), infoLength,
-                                                                 newVq) &&
-                  CAccessProject_VectorGraphGraphicsTable().InsertVector(gjComType, gjName, CString(),
-                                                                         const_cast<BYTE*>(gjDrawing), gjDrawingLength,
-                                                                         newGj) &&
-                  CAccessProject_GraphMapTable().Insert(newVq, newGj);
+  const bool ok =
+      CAccessProject_VectorGraphTable().InsertVector(comType, name, bz, const_cast<BYTE*>(drawing), drawingLength,
+                                                     const_cast<BYTE*>(info), infoLength, newVq) &&
+      CAccessProject_VectorGraphGraphicsTable().InsertVector(gjComType, gjName, CString(), const_cast<BYTE*>(gjDrawing),
+                                                             gjDrawingLength, newGj) &&
+      CAccessProject_GraphMapTable().Insert(newVq, newGj);
   if (!ok) scope.SetFailed();
   if (!scope.End() || !ok) return -1;
   vqText = IdText(newVq);
@@ -122,4 +124,26 @@ int Manage::GetPublicVectorData(int id, void*& buffer, long& length) {
   buffer = bytes;
   length = size;
   return 1;
+}
+
+int Manage::DelPublicComponent(int comId) {
+  const std::unique_ptr<CProject_ParmValueTable> parms(CAccessPublicGj_ComponentsTable().GetComParmsDataSet(comId));
+  const int vq = _wtoi(CComponentsContainer::GetParmValue(parms.get(), L"VectorID").GetString());
+  const int gj = _wtoi(CComponentsContainer::GetParmValue(parms.get(), L"VectorID_Gj").GetString());
+  const bool publicVq = CVectorIDRange::IsProjectID(vq);
+  const bool publicGj = CVectorIDRange::IsProjectID(gj);
+  if (!publicVq && !publicGj) return 1;
+  library_detail::PublicGjTransaction scope;
+  bool ok = true;
+  if (publicVq) {
+    ok = CAccessPublicGj_VectorGraphTable().DeleteVector_VectorID(vq) &&
+         CAccessPublicGj_VectorGraphGraphicsTable().DeleteVector_VectorID(gj) &&
+         CAccessPublicGj_GraphMapTable().DelOneRow(vq, gj);
+  } else {
+    // The library component diagram is shared; only this pair's link goes.
+    ok = CAccessPublicGj_VectorGraphGraphicsTable().DeleteVector_VectorID(gj) &&
+         CAccessPublicGj_GraphMapTable().DelLink(vq, gj);
+  }
+  if (!ok) scope.SetFailed();
+  return scope.End() && ok ? 1 : 0;
 }

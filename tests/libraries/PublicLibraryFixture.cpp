@@ -57,17 +57,16 @@ ByteVector EntityInfoBytes(const std::wstring& spec) {
 }
 
 void PublicLibraryFixture::SetUp() {
-  ProjectFixture::SetUp();
+  ComponentProject::SetUp();
   ConnectNew(CKtDataBase::DB_PublicGj, L"public.db");
   for (auto kind : {CKtDataBase::DB_SysData, CKtDataBase::DB_Project, CKtDataBase::DB_PublicGj}) {
     CreateTable<CSysVectorGraphTable>(kind);
     CreateTable<CSysVectorGraph_GraphicsTable>(kind);
     CreateTable<CSysGraphMapTable>(kind);
   }
-  for (auto kind : {CKtDataBase::DB_Project, CKtDataBase::DB_PublicGj}) {
-    CreateTable<CProject_ComponentsTable>(kind);
+  CreateTable<CProject_ComponentsTable>(CKtDataBase::DB_PublicGj);
+  for (auto kind : {CKtDataBase::DB_Project, CKtDataBase::DB_PublicGj})
     CreateTable<CProject_OwnGangjinVectorTable>(kind);
-  }
   CreateTable<CPublic_Component_QDDETable>(CKtDataBase::DB_PublicGj);
   CKTSysOwnGangJinVectorTable sets;
   sets.InitFieldStr();
@@ -82,8 +81,8 @@ void PublicLibraryFixture::AddComponentDiagram(CKtDataBase::DataBaseName kind, i
                                                const std::wstring& name, const ByteVector& drawing,
                                                const ByteVector& info, const std::wstring& bz) {
   Execute(kind, L"insert into vectorgraph values(" + std::to_wstring(id) + L"," + std::to_wstring(comType) + L"," +
-                    std::to_wstring(id) + L"," + Quoted(name) + L"," + HexLiteral(drawing) + L"," +
-                    HexLiteral(info) + L"," + Quoted(bz) + L")");
+                    std::to_wstring(id) + L"," + Quoted(name) + L"," + HexLiteral(drawing) + L"," + HexLiteral(info) +
+                    L"," + Quoted(bz) + L")");
 }
 
 void PublicLibraryFixture::AddRebarDiagram(CKtDataBase::DataBaseName kind, int id, int comType,

@@ -1,5 +1,6 @@
-// A project, a system database and a public component library, each with
-// the diagram tables, and the public library's own tables. Rows are written
+// A project of the component manager (testsupport::ComponentProject), a
+// system database and a public component library, each with the diagram
+// tables, and the public library's own tables. Rows are written
 // by plain SQL (blobs as hex literals), so a test states what is stored
 // without the accessors it tests; Committed reads what a database holds
 // through a connection of its own.
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "CString.h"
+#include "ComponentProject.h"
 #include "KtDataBase.h"
-#include "ProjectFixture.h"
 
 namespace publictest {
 
@@ -24,7 +25,7 @@ ByteVector Take(void* buffer, long length);
 // The archive of an entity model whose special text is the given one.
 ByteVector EntityInfoBytes(const std::wstring& spec);
 
-class PublicLibraryFixture : public testsupport::ProjectFixture {
+class PublicLibraryFixture : public testsupport::ComponentProject {
  protected:
   void SetUp() override;
 

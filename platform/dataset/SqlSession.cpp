@@ -149,6 +149,7 @@ bool Session::Run(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullpt
 
 bool Session::Execute(const char* sql) {
   if (!db_) return false;
+  if (RefuseWrite(sql)) return false;
   if (Run(sql)) return true;
   ReportFailure("cannot run " + ShownSql(sql));
   return false;
@@ -157,6 +158,16 @@ bool Session::Execute(const char* sql) {
 void Session::ReportFailure(const std::string& what) const { Report(db_, path_, what); }
 
 bool Session::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+bool Session::ScopeTransactionLost() const {
+  return db_ && scopeDepth_ > 0 && ownsTransaction_ && rolledBack_;
+}
+
+bool Session::RefuseWrite(const char* what) const {
+  if (!ScopeTransactionLost()) return false;
+  ReportFailure("the transaction of the open scope was rolled back under it; not run: " + ShownSql(what));
+  return true;
+}
 
 bool Session::InScopedTransaction() const {
   return scopeDepth_ > 0 && ownsTransaction_ && !rolledBack_ && InTransaction();

@@ -106,6 +106,15 @@ class Session {
 
   // Whether a transaction is open on the connection, whoever began it.
   bool InTransaction() const;
+  // Whether the transaction the open scopes began was rolled back under
+  // them (by SQLite itself after an I/O error or a full disk, or by a
+  // ROLLBACK run by hand). Writes are refused then: they would commit one by
+  // one, outside the transaction the scopes stand for, while the scopes
+  // report failure.
+  bool ScopeTransactionLost() const;
+  // Reports and answers true when ScopeTransactionLost(): the write asked
+  // for must not run.
+  bool RefuseWrite(const char* what) const;
   // Whether a transaction begun by a scope is open: what is written now is
   // kept only if the outermost scope commits.
   bool InScopedTransaction() const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_FloorTable.h"
 #include "AccessProject_LayerInfoTable.h"
 #include "AccessSysData_LayerInfoTable.h"
@@ -51,8 +52,9 @@ class Layers : public floortest::FloorsFixture {
   }
   std::string Count() const { return Committed("select count(*) from layerinfo"); }
   std::string Snapshot() const {
-    return Committed("select group_concat(id || ':' || floorid || ':' || comtype || ':' || layer || ':' || color, ' ') "
-                     "from (select * from layerinfo order by id)");
+    return Committed(
+        "select group_concat(id || ':' || floorid || ':' || comtype || ':' || layer || ':' || color, ' ') "
+        "from (select * from layerinfo order by id)");
   }
 };
 
@@ -67,7 +69,7 @@ TEST_F(Layers, MemberTypeOfALayerNameIgnoresCaseButNotLength) {
     const wchar_t* name;
     int comType;  // 0: not found
   } const cases[] = {{L"KT_梁", 101}, {L"kt_梁", 101}, {L"KT_梁2", 101}, {L"KT_梁1", 0}, {L"KT_", 0},
-                     {L"axb", 301},   {L"A_B", 0},     {L"A%B", 0},     {L"", 0}};
+                     {L"axb", 301},   {L"A_B", 0},     {L"A%B", 0},      {L"", 0}};
   for (const Case& c : cases) {
     LayerInfo info;
     info.m_strLayerName = L"before";
@@ -87,10 +89,9 @@ TEST_F(Layers, SystemLayers) {
   struct Case {
     const wchar_t* name;
     int expected;
-  } const cases[] = {{L"AmLayer", 1},      {L"liangzz", 1},        {L"TEMPLAYERNAME", 1}, {L"WALL", 0},
-                     {L"KT_3DENT", 1},     {L"KT_3dent", 1},       {L"kt_3dent", 0},      {L"KT_跨层构件子体", 1},
-                     {L"KT_梁", 1},        {L"KT_梁-1", 1},        {L"KT_梁1", 0},        {L"KT_柱", 0},
-                     {L"KT_A-1", 1},       {L"KT_墙xx", 1}};
+  } const cases[] = {{L"AmLayer", 1},  {L"liangzz", 1},  {L"TEMPLAYERNAME", 1},   {L"WALL", 0},   {L"KT_3DENT", 1},
+                     {L"KT_3dent", 1}, {L"kt_3dent", 0}, {L"KT_跨层构件子体", 1}, {L"KT_梁", 1},  {L"KT_梁-1", 1},
+                     {L"KT_梁1", 0},   {L"KT_柱", 0},    {L"KT_A-1", 1},          {L"KT_墙xx", 1}};
   for (const Case& c : cases) EXPECT_EQ(access.CheckLayer(c.name), c.expected) << CString(c.name).ToUtf8();
 
   // The names decided by their text alone need no table.
@@ -178,6 +179,14 @@ TEST_F(Layers, NamesAndSettingsByFloorAndTheCurrentFloor) {
   EXPECT_EQ(access.Get3DColor(301, -1000, color), 1);
   EXPECT_EQ(color, 24);
 
+  CreateTable<CProject_ComponentsTable>(Kind::DB_Project);
+  Exec(Kind::DB_Project, L"insert into components (id, comname, floorid, comtype) values (102, 'KL1', 1, 101)");
+  EXPECT_EQ(access.Get3DColor(102, color), 1);
+  EXPECT_EQ(color, 12) << "the component's type on its own floor, not the current one";
+  color = 3;
+  EXPECT_EQ(access.Get3DColor(999, color), 0);
+  EXPECT_EQ(color, 3);
+
   CStringArray layers;
   layers.Add(L"first");
   EXPECT_EQ(access.GetLayerNameDL(1, 100, layers), 1);
@@ -236,8 +245,9 @@ TEST_F(Layers, ANewFloorRebuildsTheTableKeepingEachFloorsRowsWhole) {
   Exec(Kind::DB_Project, L"insert into floor(id, showid, lcmc) values (3, 3, '3')");
   Access access;
   EXPECT_EQ(Count(), "8");
-  EXPECT_EQ(Snapshot(), "1:-1:101:梁:1 2:-1:301:墙:3 3:1:101:梁1:11 4:1:301:墙1:13 5:2:101:梁2:21 6:2:301:墙2:23 "
-                        "7:3:101:梁:1 8:3:301:墙:3");
+  EXPECT_EQ(Snapshot(),
+            "1:-1:101:梁:1 2:-1:301:墙:3 3:1:101:梁1:11 4:1:301:墙1:13 5:2:101:梁2:21 6:2:301:墙2:23 "
+            "7:3:101:梁:1 8:3:301:墙:3");
   EXPECT_EQ(Committed("select showsize || layerinfo from layerinfo where id=3"), "11") << "flags stay with the row";
 }
 

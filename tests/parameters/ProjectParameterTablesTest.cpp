@@ -77,6 +77,13 @@ TEST_F(ProjectParameterTables, ARewriteThatCannotInsertDeletesNothing) {
   const auto defaults = Defaults();
   EXPECT_EQ(CAccessProject_ComParmsSetTable().SaveDataSet_DefDataSet(Mode::GangJinMode_11G, defaults.get()), 0);
   EXPECT_EQ(RawRows(Kind::DB_Project, "select * from comparmsset"), "6|1|101|0|Length|kept|");
+  // A delete that does not run is no success.
+  ASSERT_TRUE(Connection(Kind::DB_Project)
+                  ->ExecuteSQL(L"create trigger keep before delete on comparmsset "
+                               L"begin select raise(abort, 'kept'); end"));
+  EXPECT_EQ(CAccessProject_ComParmsSetTable().DeleteAll(), 0);
+  EXPECT_EQ(Raw(Kind::DB_Project, "select count(*) from comparmsset"), "1");
+  ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(L"drop trigger keep"));
   EXPECT_EQ(CAccessProject_ComParmsSetTable().DeleteAll(), 1);
   EXPECT_EQ(Raw(Kind::DB_Project, "select count(*) from comparmsset"), "0");
   ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(L"drop table comparmsset"));

@@ -63,13 +63,14 @@ int CAccessProject_FloorBGModeTable::TryUpdateTableContent() {
     // The first stored mode of each floor and member type.
     std::map<std::pair<int, int>, int> stored;
     for (int r = 1; r <= table->GetRowCount(); ++r) {
-      stored.emplace(std::make_pair(table->GetAsInteger(Field::floorid_Idx, r), table->GetAsInteger(Field::comtype_Idx, r)),
-                     table->GetAsInteger(Field::bgmode_Idx, r));
+      stored.emplace(
+          std::make_pair(table->GetAsInteger(Field::floorid_Idx, r), table->GetAsInteger(Field::comtype_Idx, r)),
+          table->GetAsInteger(Field::bgmode_Idx, r));
     }
     for (int r = table->GetRowCount(); r >= 1; --r) table->DeleteRow(r);
 
-    if (tmpl->GetRowCount() > 0 && !tmpl->RowsCopy(1, tmpl->GetRowCount(), NDataBuffer_Primary, table.get(), 0,
-                                                   NDataBuffer_Primary))
+    if (tmpl->GetRowCount() > 0 &&
+        !tmpl->RowsCopy(1, tmpl->GetRowCount(), NDataBuffer_Primary, table.get(), 0, NDataBuffer_Primary))
       return 0;
     // New ids follow the largest template id, so none repeats a template row's.
     int nextId = 0;

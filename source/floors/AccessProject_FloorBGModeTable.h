@@ -16,11 +16,11 @@
 #include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-#define KT_FLOORBGMODE_COLUMNS(X)                      \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)      \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)       \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)       \
-  X(comname, "comname", FieldType_Text, 0, 0)          \
+#define KT_FLOORBGMODE_COLUMNS(X)                 \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)  \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)  \
+  X(comname, "comname", FieldType_Text, 0, 0)     \
   X(bgmode, "bgmode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_FloorBGModeTable : public CSQLDataSet {

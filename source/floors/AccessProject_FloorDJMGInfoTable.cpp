@@ -146,9 +146,8 @@ CString CAccessProject_FloorDJMGInfoTable::GetFloorDJMG_ChangeGJName(int mode, c
                                              L"冷轧带肋[G]",
                                              L"冷轧扭[F]",
                                              L"其他"};
-  static const wchar_t* const kNames03G[] = {L"HPB235[A]", L"HRB335[B]", L"HRB400[C]、RRB400[D]",
-                                             L"冷轧带肋[G]", L"冷轧扭[F]",  L"其他",
-                                             L""};
+  static const wchar_t* const kNames03G[] = {
+      L"HPB235[A]", L"HRB335[B]", L"HRB400[C]、RRB400[D]", L"冷轧带肋[G]", L"冷轧扭[F]", L"其他", L""};
   for (int i = 0; i < 7; ++i) {
     if (gradeIndex == *kIndexes[i]) return mode != 0 ? kNames11G[i] : kNames03G[i];
   }

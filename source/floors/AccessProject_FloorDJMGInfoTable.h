@@ -15,13 +15,13 @@
 
 // The column "ganjinmode" is spelt so in every project; its constant is
 // gangjinmode.
-#define KT_FLOORDJMG_COLUMNS(X)                               \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)             \
-  X(floorgjxxid, "floorgjxxid", FieldType_Integer, 0, 0)      \
-  X(gangjinmode, "ganjinmode", FieldType_Integer, 0, 0)       \
-  X(gjindex, "gjindex", FieldType_Text, 0, 0)                 \
-  X(zjinfo, "zjinfo", FieldType_Integer, 0, 0)                \
-  X(mgz, "mgz", FieldType_Text, 0, 0)                         \
+#define KT_FLOORDJMG_COLUMNS(X)                          \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)        \
+  X(floorgjxxid, "floorgjxxid", FieldType_Integer, 0, 0) \
+  X(gangjinmode, "ganjinmode", FieldType_Integer, 0, 0)  \
+  X(gjindex, "gjindex", FieldType_Text, 0, 0)            \
+  X(zjinfo, "zjinfo", FieldType_Integer, 0, 0)           \
+  X(mgz, "mgz", FieldType_Text, 0, 0)                    \
   X(djz, "djz", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_FloorDJMGInfoTable : public CSQLDataSet {

@@ -179,8 +179,7 @@ int CAccessProject_FloorDJXSTable::GetDJXS_Str_Gj(int comType, int unused, CStri
   return 1;
 }
 
-int CAccessProject_FloorDJXSTable::GetDJXS_Buffer(int comType, int wallVertical, void*& buffer,
-                                                  unsigned long& length) {
+int CAccessProject_FloorDJXSTable::GetDJXS_Buffer(int comType, int wallVertical, void*& buffer, unsigned long& length) {
   const std::unique_ptr<CKT_StorageDataSet> mini(GetDataSet(comType, wallVertical));
   if (!mini) return 0;
   BYTE* bytes = nullptr;

@@ -18,16 +18,16 @@
 #include "MfcTypes.h"
 #include "NDataModelDataSet.h"
 
-#define KT_FLOORDJXS_COLUMNS(X)                       \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
-  X(zjfw, "zjfw", FieldType_Text, 0, 0)               \
-  X(jc, "jc", FieldType_Integer, 0, 0)                \
-  X(qsx, "qsx", FieldType_Integer, 0, 0)              \
-  X(qsp, "qsp", FieldType_Integer, 0, 0)              \
-  X(zhu, "zhu", FieldType_Integer, 0, 0)              \
-  X(kjl, "kjl", FieldType_Integer, 0, 0)              \
-  X(cl, "cl", FieldType_Integer, 0, 0)                \
-  X(ban, "ban", FieldType_Integer, 0, 0)              \
+#define KT_FLOORDJXS_COLUMNS(X)                   \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(zjfw, "zjfw", FieldType_Text, 0, 0)           \
+  X(jc, "jc", FieldType_Integer, 0, 0)            \
+  X(qsx, "qsx", FieldType_Integer, 0, 0)          \
+  X(qsp, "qsp", FieldType_Integer, 0, 0)          \
+  X(zhu, "zhu", FieldType_Integer, 0, 0)          \
+  X(kjl, "kjl", FieldType_Integer, 0, 0)          \
+  X(cl, "cl", FieldType_Integer, 0, 0)            \
+  X(ban, "ban", FieldType_Integer, 0, 0)          \
   X(qt, "qt", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_FloorDJXSTable : public CSQLDataSet {
@@ -46,8 +46,8 @@ class KT_EXPORT CProject_FloorDJXSTable : public CSQLDataSet {
 };
 
 #define KT_FLOORDJXS_STATEMENTS(X) \
-  X(kSelectAll, 0)                 \
-  X(kSelectDJXS, 1)
+  X(kSelectDJXS, -1)               \
+  X(kSelectAll, 0)
 
 class KT_EXPORT CAccessProject_FloorDJXSTable : public CKTVQAccessTable {
  public:
@@ -57,7 +57,7 @@ class KT_EXPORT CAccessProject_FloorDJXSTable : public CKTVQAccessTable {
   int TryUpdateTableField() override { return 1; }
   KT_STATEMENTS(CAccessProject_FloorDJXSTable, KT_FLOORDJXS_STATEMENTS)
   // 0 the select of every field; every other number empty text.
-  static std::wstring GetSql(int n) { return n == kSelectAll ? BuildSql(n) : std::wstring(); }
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
   // "select * from floordjxs": the read behind every mini data set.
   static const std::wstring& m_strSelectDJXS_SQL() { return Sql(kSelectDJXS); }
 

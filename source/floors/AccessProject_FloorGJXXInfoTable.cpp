@@ -71,15 +71,15 @@ std::wstring CAccessProject_FloorGJXXInfoTable::BuildSql(int n) {
   const CString mg = MgField::table_name + SQLConst::Dot;
   switch (n) {
     case kFloorComType:
-      return (CString(L"select * from ") + Field::table_name + SQLConst::Where + Field::floorid + L"=%d and " +
-              Field::comtype + L"=%d ")
+      return (CString(L"select * from ") + Field::table_name + SQLConst::Where + Field::floorid + L"=? and " +
+              Field::comtype + L"=? ")
           .str();
     case kAnchorageLap:
       return (CString(SQLConst::Select) + mg + MgField::mgz + SQLConst::Comma + mg + MgField::djz + SQLConst::From +
               Field::table_name + SQLConst::InnerJoin + MgField::table_name + SQLConst::On + gjxx + Field::id +
-              SQLConst::Equal + mg + MgField::floorgjxxid + SQLConst::Where + gjxx + Field::comtype + L"=%d and " +
-              gjxx + Field::floorid + L"=%d and " + mg + MgField::gangjinmode + L"=%d and " + mg + MgField::gjindex +
-              L"=%d and " + mg + MgField::zjinfo + L"='%d';")
+              SQLConst::Equal + mg + MgField::floorgjxxid + SQLConst::Where + gjxx + Field::comtype + L"=? and " +
+              gjxx + Field::floorid + L"=? and " + mg + MgField::gangjinmode + L"=? and " + mg + MgField::gjindex +
+              L"=? and " + mg + MgField::zjinfo + L"=?;")
           .str();
     default:
       return std::wstring();
@@ -117,11 +117,10 @@ int CAccessProject_FloorGJXXInfoTable::ConvertComType_Gj(int comType) {
 }
 
 int CAccessProject_FloorGJXXInfoTable::GetFloorGJXXInfo(int floorId, int category, CKTSQLTableCtrl*& tableCtrl) {
-  if (!m_pConnect) return 0;
-  std::wstring sql;
-  ktcommon::format(sql, Sql(kFloorComType), floorId, category);
-  auto cursor = OpenCursor(sql);
+  auto cursor = OpenCursor(Sql(kFloorComType));
   if (!cursor) return 0;
+  cursor->BindAsInterger(1, floorId);
+  cursor->BindAsInterger(2, category);
   tableCtrl = cursor.release();
   return 1;
 }
@@ -175,15 +174,17 @@ int CAccessProject_FloorGJXXInfoTable::GetSpecifyBHC(int floorId, int category, 
 int CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo(int floorId, int category, const CString& gradeIndex,
                                                     CProject_FloorDJMGInfoTable::GJZJ diameterClass, int which,
                                                     CString& value) {
-  CTiming timing(L"CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo", true, L"CAccessProject_FloorGJXXInfoTable",
-                 false);
+  CTiming timing(L"CAccessProject_FloorGJXXInfoTable::GetMG_DJInfo", true, L"CAccessProject_FloorGJXXInfoTable", false);
   if (!m_pConnect) return 0;
   const int grade = _wtoi(gradeIndex);
   const int mode = CVQComponentManager::Instance()->GetProjectGangJinMode();
-  std::wstring sql;
-  ktcommon::format(sql, Sql(kAnchorageLap), category, floorId, mode, grade, static_cast<int>(diameterClass));
-  auto cursor = OpenCursor(sql);
-  if (!cursor || !cursor->TableNextRow()) return 0;
+  auto cursor = OpenCursor(Sql(kAnchorageLap));
+  if (!cursor) return 0;
+  // A grade index and a class compare with the stored texts and integers as
+  // the columns' affinities convert them.
+  const int values[] = {category, floorId, mode, grade, static_cast<int>(diameterClass)};
+  for (int i = 0; i < 5; ++i) cursor->BindAsInterger(i + 1, values[i]);
+  if (!cursor->TableNextRow()) return 0;
   return cursor->GetAsString(which == 1 ? 0 : 1, value) ? 1 : 0;
 }
 
@@ -204,8 +205,7 @@ int CAccessProject_FloorGJXXInfoTable::GetTable_MaxID(int& maxId) {
 
 int CAccessProject_FloorGJXXInfoTable::SaveDataSet(CSQLDataSet* dataSet) { return SaveSQLDataSet(dataSet); }
 
-int CAccessProject_FloorGJXXInfoTable::GetFloorGJXX_XZXS(int floorId, int category, double& factor1,
-                                                         double& factor2) {
+int CAccessProject_FloorGJXXInfoTable::GetFloorGJXX_XZXS(int floorId, int category, double& factor1, double& factor2) {
   const int mode = CVQComponentManager::Instance()->GetProjectGangJinMode();
   factor1 = 1.0;
   factor2 = 1.0;
@@ -290,9 +290,8 @@ int CAccessProject_FloorGJXXInfoTable::CopyFloorComTypeInfo(int sourceFloorId, c
       if (!target) return 0;
       SortById(*target);
       if (target->GetRowCount() != source->GetRowCount()) continue;
-      const auto rowPairs = PairRowsByKey<int>(*source, *target, [](NDataModelDataSet& set, int r) {
-        return set.GetAsInteger(Field::comtype_Idx, r);
-      });
+      const auto rowPairs = PairRowsByKey<int>(
+          *source, *target, [](NDataModelDataSet& set, int r) { return set.GetAsInteger(Field::comtype_Idx, r); });
       for (const auto& [from, to] : rowPairs) {
         if (!IsValueInArr(static_cast<UINT>(target->GetAsInteger(Field::comtype_Idx, to)), categories)) continue;
         for (int f = 1; f < target->GetFieldCount(); ++f) target->SetAsString(f, to, source->GetAsString(f, from));

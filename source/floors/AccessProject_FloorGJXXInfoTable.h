@@ -23,25 +23,25 @@
 
 class CAccessSysData_InitMgTable;
 
-#define KT_FLOORGJXX_COLUMNS(X)                           \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)         \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)          \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)          \
-  X(component, "component", FieldType_Text, 0, 0)         \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                     \
-  X(zdj, "zdj", FieldType_Text, 0, 0)                     \
-  X(sjdj, "sjdj", FieldType_Text, 0, 0)                   \
-  X(jdff, "jdff", FieldType_Text, 0, 0)                   \
-  X(ldzg, "ldzg", FieldType_Text, 0, 0)                   \
-  X(bhc, "bhc", FieldType_Text, 0, 0)                     \
-  X(kzdj, "kzdj", FieldType_Text, 0, 0)                   \
-  X(gjlx, "gjlx", FieldType_Text, 0, 0)                   \
-  X(bfl, "bfl", FieldType_Text, 0, 0)                     \
-  X(zdcmg, "zdcmg", FieldType_Text, 0, 0)                 \
-  X(zdcdj, "zdcdj", FieldType_Text, 0, 0)                 \
-  X(sel_rdgjxs, "sel_rdgjxs", FieldType_Text, 0, 0)       \
-  X(rdgjxs, "rdgjxs", FieldType_Text, 0, 0)               \
-  X(sel_bhchdxs, "sel_bhchdxs", FieldType_Text, 0, 0)     \
+#define KT_FLOORGJXX_COLUMNS(X)                       \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)      \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)      \
+  X(component, "component", FieldType_Text, 0, 0)     \
+  X(tqd, "tqd", FieldType_Text, 0, 0)                 \
+  X(zdj, "zdj", FieldType_Text, 0, 0)                 \
+  X(sjdj, "sjdj", FieldType_Text, 0, 0)               \
+  X(jdff, "jdff", FieldType_Text, 0, 0)               \
+  X(ldzg, "ldzg", FieldType_Text, 0, 0)               \
+  X(bhc, "bhc", FieldType_Text, 0, 0)                 \
+  X(kzdj, "kzdj", FieldType_Text, 0, 0)               \
+  X(gjlx, "gjlx", FieldType_Text, 0, 0)               \
+  X(bfl, "bfl", FieldType_Text, 0, 0)                 \
+  X(zdcmg, "zdcmg", FieldType_Text, 0, 0)             \
+  X(zdcdj, "zdcdj", FieldType_Text, 0, 0)             \
+  X(sel_rdgjxs, "sel_rdgjxs", FieldType_Text, 0, 0)   \
+  X(rdgjxs, "rdgjxs", FieldType_Text, 0, 0)           \
+  X(sel_bhchdxs, "sel_bhchdxs", FieldType_Text, 0, 0) \
   X(bhchdxs, "bhchdxs", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_FloorGJXXInfoTable : public CSQLDataSet {
@@ -59,8 +59,8 @@ class KT_EXPORT CProject_FloorGJXXInfoTable : public CSQLDataSet {
 };
 
 #define KT_FLOORGJXX_STATEMENTS(X) \
-  X(kFloorComType, 0)              \
-  X(kAnchorageLap, 1)
+  X(kAnchorageLap, -2)             \
+  X(kFloorComType, -1)
 
 class KT_EXPORT CAccessProject_FloorGJXXInfoTable : public CKTVQAccessTable {
  public:
@@ -68,9 +68,9 @@ class KT_EXPORT CAccessProject_FloorGJXXInfoTable : public CKTVQAccessTable {
   ~CAccessProject_FloorGJXXInfoTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // 0 the rows of a floor and category (both "%d"); 1 the anchorage and lap
-  // texts of a category, floor, rebar mode, grade index and diameter class
-  // (all "%d").
+  // Neither is published: the rows of a floor and category; the anchorage and
+  // lap texts of a category, floor, rebar mode, grade index and diameter
+  // class. Every value is bound.
   KT_STATEMENTS(CAccessProject_FloorGJXXInfoTable, KT_FLOORGJXX_STATEMENTS)
 
   // The member category of a component type, and of a rebar-component type.

@@ -68,17 +68,13 @@ std::wstring CAccessProject_FloorTable::BuildSql(int n) {
       return SelectColumnById(Field::filename, L"=?").str();
     case kSelectTopFloor: {
       std::wstring sql;
-      ktcommon::format(sql, L"select * from %s where %s in (select max(%s) from %s)", Field::table_name,
-                       Field::showid, Field::showid, Field::table_name);
+      ktcommon::format(sql, L"select * from %s where %s in (select max(%s) from %s)", Field::table_name, Field::showid,
+                       Field::showid, Field::table_name);
       return sql;
     }
     default:
       return std::wstring();
   }
-}
-
-std::wstring CAccessProject_FloorTable::GetSql(int n) {
-  return n >= kGetSortDataSet && n <= kSetColValue ? BuildSql(n) : std::wstring();
 }
 
 int CAccessProject_FloorTable::ReadColumnById(const std::wstring& sql, int floorId, int& value) {
@@ -143,7 +139,9 @@ int CAccessProject_FloorTable::ReadNamedColumn(int floorId, const CString& colum
   }
 }
 
-int CAccessProject_FloorTable::GetFloorCS(int floorId, int& storeys) { return ReadNamedColumn(floorId, Field::cs, storeys); }
+int CAccessProject_FloorTable::GetFloorCS(int floorId, int& storeys) {
+  return ReadNamedColumn(floorId, Field::cs, storeys);
+}
 
 int CAccessProject_FloorTable::GetFloorBh(int floorId, int& bh) { return ReadNamedColumn(floorId, Field::bh, bh); }
 
@@ -248,8 +246,7 @@ int CAccessProject_FloorTable::CheckUnderBaseFloor() {
 }
 
 int CAccessProject_FloorTable::CheckBaseFloor() {
-  return FindFloorName(
-      [](const CString& name) { return !name.IsEmpty() && (name.GetAt(0) == L'-' || name == L"0"); });
+  return FindFloorName([](const CString& name) { return !name.IsEmpty() && (name.GetAt(0) == L'-' || name == L"0"); });
 }
 
 int CAccessProject_FloorTable::GetFloorInfo_FloorID_LCMC(CUIntArray& ids, CStringArray& names) {

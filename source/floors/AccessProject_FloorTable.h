@@ -17,23 +17,23 @@
 #include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-#define KT_FLOOR_COLUMNS(X)                             \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
-  X(showid, "showid", FieldType_Integer, 0, 0)          \
-  X(lcmc, "lcmc", FieldType_Text, 0, 0)                 \
-  X(lcxz, "lcxz", FieldType_Text, 0, 0)                 \
-  X(cs, "cs", FieldType_Integer, 0, 0)                  \
-  X(cg, "cg", FieldType_Text, 0, 0)                     \
-  X(ldmbg, "ldmbg", FieldType_Integer, 0, 0)            \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                   \
-  X(zdj, "zdj", FieldType_Text, 0, 0)                   \
-  X(sjdj, "sjdj", FieldType_Text, 0, 0)                 \
-  X(filename, "filename", FieldType_Text, 0, 0)         \
-  X(bz, "bz", FieldType_Text, 0, 0)                     \
-  X(ztjzmj, "ztjzmj", FieldType_Text, 0, 0)             \
-  X(ytjzmj, "ytjzmj", FieldType_Text, 0, 0)             \
-  X(jss, "jss", FieldType_Text, 0, 0)                   \
-  X(bh, "bh", FieldType_Integer, 0, 0)                  \
+#define KT_FLOOR_COLUMNS(X)                       \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(showid, "showid", FieldType_Integer, 0, 0)    \
+  X(lcmc, "lcmc", FieldType_Text, 0, 0)           \
+  X(lcxz, "lcxz", FieldType_Text, 0, 0)           \
+  X(cs, "cs", FieldType_Integer, 0, 0)            \
+  X(cg, "cg", FieldType_Text, 0, 0)               \
+  X(ldmbg, "ldmbg", FieldType_Integer, 0, 0)      \
+  X(tqd, "tqd", FieldType_Text, 0, 0)             \
+  X(zdj, "zdj", FieldType_Text, 0, 0)             \
+  X(sjdj, "sjdj", FieldType_Text, 0, 0)           \
+  X(filename, "filename", FieldType_Text, 0, 0)   \
+  X(bz, "bz", FieldType_Text, 0, 0)               \
+  X(ztjzmj, "ztjzmj", FieldType_Text, 0, 0)       \
+  X(ytjzmj, "ytjzmj", FieldType_Text, 0, 0)       \
+  X(jss, "jss", FieldType_Text, 0, 0)             \
+  X(bh, "bh", FieldType_Integer, 0, 0)            \
   X(dmj, "dmj", FieldType_Integer, 0, 0)
 
 // Schema of "floor". The storey height `cg` is text; `ldmbg` is the
@@ -53,15 +53,15 @@ class KT_EXPORT CProject_FloorTable : public CSQLDataSet {
 // Statements 1 to 3 are published by number; the single-column selects by
 // name only (SQLInfo).
 #define KT_FLOOR_STATEMENTS(X) \
+  X(kSelectTopFloor, -6)       \
+  X(kSelectDWGFileName, -5)    \
+  X(kSelectLCMC, -4)           \
+  X(kSelectLDMBG, -3)          \
+  X(kSelectCG, -2)             \
+  X(kSelectShowID, -1)         \
   X(kGetSortDataSet, 1)        \
   X(kSelectAllInfo_FloorID, 2) \
-  X(kSetColValue, 3)           \
-  X(kSelectShowID, 4)          \
-  X(kSelectCG, 5)              \
-  X(kSelectLDMBG, 6)           \
-  X(kSelectLCMC, 7)            \
-  X(kSelectDWGFileName, 8)     \
-  X(kSelectTopFloor, 9)
+  X(kSetColValue, 3)
 
 class KT_EXPORT CAccessProject_FloorTable : public CKTVQAccessTable {
  public:
@@ -91,7 +91,7 @@ class KT_EXPORT CAccessProject_FloorTable : public CKTVQAccessTable {
 
   int TryUpdateTableField() override { return 1; }
   // 1 to 3 as SQLInfo says; every other number empty text.
-  static std::wstring GetSql(int n);
+  static std::wstring GetSql(int n) { return PublishedSql(n); }
 
   // Reads by id: 1 with the value; 0 without the row, the output untouched.
   int GetFloorShowID(int floorId, int& showId);

@@ -70,18 +70,17 @@ std::wstring CAccessProject_LayerInfoTable::BuildSql(int n) {
     case kSelectFloorComType:
       return SelectAllWhereSql<Schema>(Field::floorid + L"=?" + SQLConst::And + Field::comtype + L"=?");
     case kSelectLayerByCategory:
-      return (select + Field::layer + fromTable + SQLConst::Where + Field::floorid + SQLConst::Equal +
-              SQLConst::Param + SQLConst::And + Field::comtype + SQLConst::Slash + SQLConst::TenThousand +
-              SQLConst::Equal + SQLConst::Param + SQLConst::Semicolon)
+      return (select + Field::layer + fromTable + SQLConst::Where + Field::floorid + SQLConst::Equal + SQLConst::Param +
+              SQLConst::And + Field::comtype + SQLConst::Slash + SQLConst::TenThousand + SQLConst::Equal +
+              SQLConst::Param + SQLConst::Semicolon)
           .str();
     case kSearchLayerName:
       return (select + Field::comtype + SQLConst::Comma + Field::alllayername + fromTable + SQLConst::Where +
               Field::alllayername + SQLConst::Like + SQLConst::Param + L" escape '\\'")
           .str();
     case kSelectLayer:
-      return (select + Field::layer + fromTable + SQLConst::Where + Field::floorid + SQLConst::Equal +
-              SQLConst::Param + SQLConst::And + Field::comtype + SQLConst::Equal + SQLConst::Param +
-              SQLConst::Semicolon)
+      return (select + Field::layer + fromTable + SQLConst::Where + Field::floorid + SQLConst::Equal + SQLConst::Param +
+              SQLConst::And + Field::comtype + SQLConst::Equal + SQLConst::Param + SQLConst::Semicolon)
           .str();
     case kSelectFloor:
       return SelectAllWhereSql<Schema>(EqualsParam(Field::floorid));
@@ -124,8 +123,8 @@ int CAccessProject_LayerInfoTable::TryUpdateTableContent() {
     const int storedCount = table->GetRowCount();
     std::map<std::pair<int, int>, int> stored;
     for (int r = 1; r <= storedCount; ++r) {
-      stored.emplace(std::make_pair(table->GetAsInteger(Field::floorid_Idx, r), table->GetAsInteger(Field::comtype_Idx, r)),
-                     r);
+      stored.emplace(
+          std::make_pair(table->GetAsInteger(Field::floorid_Idx, r), table->GetAsInteger(Field::comtype_Idx, r)), r);
     }
     const int templateCount = tmpl->GetRowCount();
     if (templateCount > 0 &&
@@ -275,6 +274,14 @@ int CAccessProject_LayerInfoTable::Get3DColor(int comType, int floorId, int& col
   return GetShowColor(comType, color, floorId);
 }
 
+int CAccessProject_LayerInfoTable::Get3DColor(int comId, int& color) {
+  CVQComponentManager* manager = CVQComponentManager::Instance();
+  int comType = 0;
+  int floorId = 0;
+  if (!manager->GetComType(comId, comType) || !manager->GetFloorId(comId, floorId)) return 0;
+  return GetShowColor(comType, color, floorId);
+}
+
 int CAccessProject_LayerInfoTable::UpdateColor_ComType(int comType, int color) {
   auto cursor = OpenCursor(Sql(kUpdateColor));
   if (!cursor) return 0;
@@ -403,7 +410,9 @@ int CProjectLayerInfoOpr::GetLayerInfo(CString name, CAccessProject_LayerInfoTab
   return Access().GetLayerInfo(name, info);
 }
 
-int CProjectLayerInfoOpr::Get3DLayerName(int comType, CString& layer) { return Access().Get3DLayerName(comType, layer); }
+int CProjectLayerInfoOpr::Get3DLayerName(int comType, CString& layer) {
+  return Access().Get3DLayerName(comType, layer);
+}
 
 int CProjectLayerInfoOpr::CheckLayer(const CString& name) { return Access().CheckLayer(name); }
 

@@ -22,17 +22,17 @@
 #include "KtExport.h"
 #include "NDataModelDataSet.h"
 
-#define KT_LAYERINFO_COLUMNS(X)                            \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)          \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)           \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)           \
-  X(layer, "layer", FieldType_Text, 0, 0)                  \
-  X(color, "color", FieldType_Integer, 0, 0)               \
-  X(showindex, "showindex", FieldType_Integer, 0, 0)       \
-  X(showcolor, "showcolor", FieldType_Integer, 0, 0)       \
-  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)       \
-  X(alllayername, "alllayername", FieldType_Text, 0, 0)    \
-  X(showsize, "showsize", FieldType_Integer, 0, 0)         \
+#define KT_LAYERINFO_COLUMNS(X)                         \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)        \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)        \
+  X(layer, "layer", FieldType_Text, 0, 0)               \
+  X(color, "color", FieldType_Integer, 0, 0)            \
+  X(showindex, "showindex", FieldType_Integer, 0, 0)    \
+  X(showcolor, "showcolor", FieldType_Integer, 0, 0)    \
+  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)    \
+  X(alllayername, "alllayername", FieldType_Text, 0, 0) \
+  X(showsize, "showsize", FieldType_Integer, 0, 0)      \
   X(controlmode, "controlmode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CProject_LayerInfoTable : public CSQLDataSet {
@@ -94,8 +94,8 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   int GetTableCtrl_FloorID(int floorId, CKTSQLTableCtrl*& tableCtrl);
 
   // 1 with every output; 0 without the row, outputs untouched.
-  int GetLayerInfo(int comType, CString& layer, int& color, int& gjShowInfo, CString& allLayerName,
-                   int& controlMode, int floorId);
+  int GetLayerInfo(int comType, CString& layer, int& color, int& gjShowInfo, CString& allLayerName, int& controlMode,
+                   int floorId);
   int GetLayerName(int comType, CString& layer, int floorId);
   // Appends the layers of the category on the floor (-1000 is an ordinary
   // id here); 1 whenever the statement ran.
@@ -111,6 +111,9 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   int Get2DColor(int comType, int floorId, int& color);
   int GetShowColor(int comType, int& color, int floorId);
   int Get3DColor(int comType, int floorId, int& color);
+  // The 3D colour of a component's type on its floor; 0 for a component the
+  // component manager does not know.
+  int Get3DColor(int comId, int& color);
   void SetLayerColor(int comType, int color);
   void SetLayerShowColor(int comType, int color);
   // Every row's comtype takes its color, on every floor, in one transaction.

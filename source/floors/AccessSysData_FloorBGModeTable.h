@@ -10,11 +10,11 @@
 #include "NDataModelDataSet.h"
 #include "SysDataTable.h"
 
-#define KT_SYS_FLOORBGMODE_COLUMNS(X)                  \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)      \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)       \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)       \
-  X(comname, "comname", FieldType_Text, 0, 0)          \
+#define KT_SYS_FLOORBGMODE_COLUMNS(X)             \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key) \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)  \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)  \
+  X(comname, "comname", FieldType_Text, 0, 0)     \
   X(bgmode, "bgmode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CSysFloorBGModeTable : public CSysDataTable {

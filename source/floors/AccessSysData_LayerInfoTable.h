@@ -10,17 +10,17 @@
 #include "NDataModelDataSet.h"
 #include "SysDataTable.h"
 
-#define KT_SYS_LAYERINFO_COLUMNS(X)                        \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)          \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)           \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)           \
-  X(layer, "layer", FieldType_Text, 0, 0)                  \
-  X(color, "color", FieldType_Integer, 0, 0)               \
-  X(showindex, "showindex", FieldType_Integer, 0, 0)       \
-  X(showcolor, "showcolor", FieldType_Integer, 0, 0)       \
-  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)       \
-  X(alllayername, "alllayername", FieldType_Text, 0, 0)    \
-  X(showsize, "showsize", FieldType_Integer, 0, 0)         \
+#define KT_SYS_LAYERINFO_COLUMNS(X)                     \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
+  X(floorid, "floorid", FieldType_Integer, 0, 0)        \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)        \
+  X(layer, "layer", FieldType_Text, 0, 0)               \
+  X(color, "color", FieldType_Integer, 0, 0)            \
+  X(showindex, "showindex", FieldType_Integer, 0, 0)    \
+  X(showcolor, "showcolor", FieldType_Integer, 0, 0)    \
+  X(layerinfo, "layerinfo", FieldType_Integer, 0, 0)    \
+  X(alllayername, "alllayername", FieldType_Text, 0, 0) \
+  X(showsize, "showsize", FieldType_Integer, 0, 0)      \
   X(controlmode, "controlmode", FieldType_Integer, 0, 0)
 
 class KT_EXPORT CSysLayerInfoTable : public CSysDataTable {

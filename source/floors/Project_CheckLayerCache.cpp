@@ -6,7 +6,7 @@ CProject_CheckLayerCache::CProject_CheckLayerCache() = default;
 
 CProject_CheckLayerCache::~CProject_CheckLayerCache() = default;
 
-int CProject_CheckLayerCache::GetLayerInfo(CString name, CAccessProject_LayerInfoTable::CLayerInfo& info) {
+int CProject_CheckLayerCache::GetLayerInfo(const CString& name, CAccessProject_LayerInfoTable::CLayerInfo& info) {
   CTiming timing(L"CProject_CheckLayerCache::GetLayerInfo", true, L"CProject_CheckLayerCache", false);
   const auto found = m_mapLayerInfo.find(name);
   if (found != m_mapLayerInfo.end()) {

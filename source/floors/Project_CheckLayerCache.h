@@ -4,8 +4,8 @@
 // later changes of the layer table are not seen through it.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "AccessProject_LayerInfoTable.h"
 #include "CString.h"
@@ -22,9 +22,9 @@ class KT_EXPORT CProject_CheckLayerCache {
   // The member type of a CAD layer name (compared exactly here); 1 when
   // found, else 0 with the record untouched. A name is looked up in the
   // table once, found or not.
-  int GetLayerInfo(CString name, CAccessProject_LayerInfoTable::CLayerInfo& info);
+  int GetLayerInfo(const CString& name, CAccessProject_LayerInfoTable::CLayerInfo& info);
 
  private:
   // Null for a name known to belong to no member type.
-  std::map<CString, std::unique_ptr<CAccessProject_LayerInfoTable::CLayerInfo>> m_mapLayerInfo;
+  std::unordered_map<CString, std::unique_ptr<CAccessProject_LayerInfoTable::CLayerInfo>> m_mapLayerInfo;
 };

@@ -49,8 +49,8 @@ CSysInitMgTable* CAccessSysData_InitMgTable::GetDataSet() {
   return GetDataSetByCursor<CSysInitMgTable>(Sql(kSelectAll), false);
 }
 
-int CAccessSysData_InitMgTable::GetMg(const CString& kzdj, const CString& gjlx, const CString& gjzl,
-                                      const CString& tqd, CString& mgz1, CString& mgz2) {
+int CAccessSysData_InitMgTable::GetMg(const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& tqd,
+                                      CString& mgz1, CString& mgz2) {
   auto cursor = OpenCursor(Sql(kSelectMg));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, CVQComponentManager::Instance()->GetProjectGangJinMode());
@@ -71,8 +71,10 @@ int CAccessSysData_InitMgTable::GetMgDj(const CString& kzdj, const CString& gjlx
   const CString grade = CKTTransVQTQD2GJTQD::TransComplexToSample(concreteGrade);
   const CString rebarType = gjlx == L"7" ? L"2" : L"1";
   CString seismic = kzdj;
-  if (kzdj == L"4") seismic = L"0";
-  else if (kzdj == L"2") seismic = L"1";
+  if (kzdj == L"4")
+    seismic = L"0";
+  else if (kzdj == L"2")
+    seismic = L"1";
 
   CString mgz1;
   CString mgz2;
@@ -108,8 +110,10 @@ CString CAccessSysData_InitMgTable::GetDjValue(const CString& text, double facto
   }
   const double x = _wtof(text) * factor;
   const int whole = Truncate(x);
-  if (x - whole < 0.1) result.Format(L"%d", whole);
-  else result.Format(L"%.1f", x + 0.00001);
+  if (x - whole < 0.1)
+    result.Format(L"%d", whole);
+  else
+    result.Format(L"%.1f", x + 0.00001);
   return result;
 }
 

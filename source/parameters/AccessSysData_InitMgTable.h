@@ -11,14 +11,14 @@
 #include "KtExport.h"
 #include "SysDataTable.h"
 
-#define KT_INITMG_COLUMNS(X)                                       \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                  \
+#define KT_INITMG_COLUMNS(X)                                          \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                     \
   X(gangjin_mode, "gangjin_mode", FieldType_Integer, 0, KtColumn_Key) \
-  X(kzdj, "kzdj", FieldType_Text, 0, 0)                            \
-  X(gjlx, "gjlx", FieldType_Text, 0, 0)                            \
-  X(gjzl, "gjzl", FieldType_Text, 0, 0)                            \
-  X(tqd, "tqd", FieldType_Text, 0, 0)                              \
-  X(mgz1, "mgz1", FieldType_Text, 0, 0)                            \
+  X(kzdj, "kzdj", FieldType_Text, 0, 0)                               \
+  X(gjlx, "gjlx", FieldType_Text, 0, 0)                               \
+  X(gjzl, "gjzl", FieldType_Text, 0, 0)                               \
+  X(tqd, "tqd", FieldType_Text, 0, 0)                                 \
+  X(mgz1, "mgz1", FieldType_Text, 0, 0)                               \
   X(mgz2, "mgz2", FieldType_Text, 0, 0)
 
 class KT_EXPORT CSysInitMgTable : public CSysDataTable {
@@ -80,8 +80,8 @@ class KT_EXPORT CAccessSysData_InitMgTable : public CAccessSysDataTable {
 class KT_EXPORT CSysData_InitMgOpr {
  public:
   static int GetMgDj(const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& concreteGrade,
-                     const CString& lapCode, const CString& column, double factor1, double factor2,
-                     CString& anchorage, CString& lap);
+                     const CString& lapCode, const CString& column, double factor1, double factor2, CString& anchorage,
+                     CString& lap);
   static CString GetDjValue(const CString& anchorage, const CString& lapCode);
   static CString GetDjValue(const CString& text, double factor);
   static CString GetMgValue(const CString& text, double factor);

@@ -66,7 +66,7 @@ CString CKTTransVQTQD2GJTQD::TransGJTQD2VQTQD(const CString& code) {
 
 CString CKTTransVQTQD2GJTQD::TransComplexToSample(const CString& grade) {
   const auto mode = CVQComponentManager::Instance()->Is11G() ? CAccessProject_ProjectInfoTable::GangJinMode_11G
-                                                              : CAccessProject_ProjectInfoTable::GangJinMode_03G;
+                                                             : CAccessProject_ProjectInfoTable::GangJinMode_03G;
   return TransComplexToSample(mode, grade);
 }
 

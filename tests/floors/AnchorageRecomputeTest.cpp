@@ -60,16 +60,16 @@ class AnchorageRecompute : public floortest::FloorsFixture {
                      Anchorage(4, 102, 1, L"3", 20), Anchorage(5, 103, 1, L"3", 20), Anchorage(6, 104, 1, L"3", 20),
                      Anchorage(7, 201, 1, L"3", 20), Anchorage(8, 101, 1, L"5", 20), Anchorage(9, 105, 1, L"3", 20),
                      Anchorage(10, 201, 0, L"3", 0)});
-    CreateTable<CSysInitMgTable>(Kind::DB_SysData,
-                                 {Default(1, 1, L"1", L"3", L"C30", L"35*d", L"38*d"),
-                                  Default(2, 1, L"3", L"3", L"C30", L"37*d", L"40*d"),
-                                  Default(3, 1, L"1", L"3", L"C40", L"30*d", L"33*d"),
-                                  Default(1, 0, L"1", L"3", L"C40", L"28*d", L"30*d")});
+    CreateTable<CSysInitMgTable>(
+        Kind::DB_SysData,
+        {Default(1, 1, L"1", L"3", L"C30", L"35*d", L"38*d"), Default(2, 1, L"3", L"3", L"C30", L"37*d", L"40*d"),
+         Default(3, 1, L"1", L"3", L"C40", L"30*d", L"33*d"), Default(1, 0, L"1", L"3", L"C40", L"28*d", L"30*d")});
     SetRebarMode(1);
   }
   // "mgz/djz" of the anchorage rows in id order.
   std::string Texts() const {
-    return Committed("select group_concat(id || '=' || mgz || '/' || djz, ' ') from (select * from floordjmginfo order by id)");
+    return Committed(
+        "select group_concat(id || '=' || mgz || '/' || djz, ' ') from (select * from floordjmginfo order by id)");
   }
   std::string Seismic() const {
     return Committed("select group_concat(kzdj, '') from (select kzdj from floorgjxxinfo order by id)");

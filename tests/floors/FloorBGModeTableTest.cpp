@@ -40,8 +40,9 @@ class ElevationModes : public floortest::FloorsFixture {
   }
   std::string Count() const { return Committed("select count(*) from floorbgmode"); }
   std::string Snapshot() const {
-    return Committed("select group_concat(id || ':' || floorid || ':' || comtype || ':' || bgmode, ' ') from "
-                     "(select * from floorbgmode order by id)");
+    return Committed(
+        "select group_concat(id || ':' || floorid || ':' || comtype || ':' || bgmode, ' ') from "
+        "(select * from floorbgmode order by id)");
   }
 };
 
@@ -83,8 +84,9 @@ TEST_F(ElevationModes, ANewFloorRebuildsTheTableKeepingStoredModes) {
   // Template rows first, with their own ids; then ids counting on from 11.
   EXPECT_EQ(Committed("select group_concat(id) from (select id from floorbgmode where floorid=-1 order by id)"),
             "1,2,3,4,5,6,7,8,9,10,11");
-  EXPECT_EQ(Committed("select min(id) || '-' || max(id) || '-' || count(distinct id) from floorbgmode where floorid<>-1"),
-            "12-88-77");
+  EXPECT_EQ(
+      Committed("select min(id) || '-' || max(id) || '-' || count(distinct id) from floorbgmode where floorid<>-1"),
+      "12-88-77");
   EXPECT_EQ(Committed("select count(*) from floorbgmode where floorid<>-1 and comname<>''"), "0");
   EXPECT_EQ(Committed("select comname from floorbgmode where id=11"), "新");
 }

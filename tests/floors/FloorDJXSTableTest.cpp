@@ -52,6 +52,7 @@ TEST_F(FloorDjxs, StatementsPrepareAndOnlyTheSelectIsPublished) {
   testsupport::ExpectStatementsPrepare<Access>(Kind::DB_Project);
   EXPECT_FALSE(Access::GetSql(0).empty());
   EXPECT_TRUE(Access::GetSql(1).empty());
+  EXPECT_TRUE(Access::GetSql(-1).empty());
   EXPECT_EQ(Access::m_strSelectDJXS_SQL(), L"select * from floordjxs");
   EXPECT_EQ(Field::qt_Index, 9);
   EXPECT_TRUE(Access::GetDJXSListDta().IsEmpty());
@@ -76,11 +77,11 @@ TEST_F(FloorDjxs, FirstMappingFromComponentTypeToColumns) {
     int flag;
     const char* expected;  // sz/sp of the row with id 1
   } const cases[] = {
-      {104, 0, "11/11"}, {107, 1, "11/11"}, {113, 0, "11/11"}, {109, 0, "15/15"}, {111, 1, "13/13"},
-      {112, 0, "13/13"}, {202, 0, "18/18"}, {203, 1, "12/12"}, {203, 0, "12/12"}, {601, 1, "13/13"},
+      {104, 0, "11/11"}, {107, 1, "11/11"},  {113, 0, "11/11"},  {109, 0, "15/15"}, {111, 1, "13/13"},
+      {112, 0, "13/13"}, {202, 0, "18/18"},  {203, 1, "12/12"},  {203, 0, "12/12"}, {601, 1, "13/13"},
       {603, 0, "13/13"}, {1201, 0, "11/11"}, {1209, 0, "11/11"}, {201, 0, "14/14"}, {299, 1, "14/14"},
-      {301, 1, "12/13"}, {301, 0, "13/13"}, {300, 2, "12/13"}, {405, 0, "17/17"}, {1105, 0, "17/17"},
-      {505, 0, "11/11"}, {101, 0, "15/15"}, {102, 0, "16/16"}, {103, 0, "18/18"}, {1210, 0, "18/18"},
+      {301, 1, "12/13"}, {301, 0, "13/13"},  {300, 2, "12/13"},  {405, 0, "17/17"}, {1105, 0, "17/17"},
+      {505, 0, "11/11"}, {101, 0, "15/15"},  {102, 0, "16/16"},  {103, 0, "18/18"}, {1210, 0, "18/18"},
       {900, 0, "18/18"}, {-1, 0, "18/18"},
   };
   Access access;
@@ -153,11 +154,10 @@ TEST_F(FloorDjxs, FormCodeOfADiameterInTheColumnOfItsCategory) {
     const wchar_t* diameter;
     const wchar_t* expected;  // "kept" when no range holds the diameter
   } const cases[] = {
-      {250, L"25", L"24"},  {250, L"14", L"24"},   {250, L"6", L"14"},   {250, L"12", L"14"},
-      {250, L"13", L"kept"}, {250, L"5.9", L"kept"}, {250, L"32", L"54"}, {250, L"41", L"kept"}, {250, L"20", L"24"},
-      {250, L"25.5", L"kept"}, {250, L"26", L"54"}, {101, L"8", L"15"},   {399, L"8", L"13"},
-      {405, L"8", L"17"},   {1105, L"8", L"17"},   {505, L"8", L"11"},   {600, L"8", L"18"},
-      {1201, L"8", L"18"},  {50, L"8", L"18"},
+      {250, L"25", L"24"},    {250, L"14", L"24"}, {250, L"6", L"14"},    {250, L"12", L"14"}, {250, L"13", L"kept"},
+      {250, L"5.9", L"kept"}, {250, L"32", L"54"}, {250, L"41", L"kept"}, {250, L"20", L"24"}, {250, L"25.5", L"kept"},
+      {250, L"26", L"54"},    {101, L"8", L"15"},  {399, L"8", L"13"},    {405, L"8", L"17"},  {1105, L"8", L"17"},
+      {505, L"8", L"11"},     {600, L"8", L"18"},  {1201, L"8", L"18"},   {50, L"8", L"18"},
   };
   for (const Case& c : cases) {
     CString value = L"kept";

@@ -19,9 +19,9 @@ using Mg = CProject_FloorDJMGInfoTable;
 using Access = CAccessProject_FloorGJXXInfoTable;
 
 std::vector<CString> GjxxRow(int id, int floorId, int category, floortest::Cells more = {}) {
-  more.insert(more.begin(), {{L"id", ktcommon::CStr(id)},
-                             {L"floorid", ktcommon::CStr(floorId)},
-                             {L"comtype", ktcommon::CStr(category)}});
+  more.insert(
+      more.begin(),
+      {{L"id", ktcommon::CStr(id)}, {L"floorid", ktcommon::CStr(floorId)}, {L"comtype", ktcommon::CStr(category)}});
   return Row<Gjxx>(more);
 }
 
@@ -59,11 +59,11 @@ TEST(FloorGjxxCategory, ComponentTypesMapToTheirCategory) {
   struct Case {
     int type;
     int category;
-  } const cases[] = {{-1, -1},    {100, 100},  {108, 100},  {109, 100},  {102, 102},  {110, 105},  {204, 200},
-                     {202, 202},  {203, 300},  {111, 300},  {309, 300},  {310, 900},  {311, 900},  {312, 300},
-                     {603, 300},  {407, 400},  {1101, 400}, {1108, 400}, {1109, 900}, {1110, 400}, {104, 500},
-                     {511, 500},  {1208, 500}, {1209, 900}, {1210, 500}, {103, 900},  {106, 900},  {900, 900},
-                     {902, 900},  {0, 900}};
+  } const cases[] = {{-1, -1},    {100, 100},  {108, 100}, {109, 100}, {102, 102},  {110, 105},
+                     {204, 200},  {202, 202},  {203, 300}, {111, 300}, {309, 300},  {310, 900},
+                     {311, 900},  {312, 300},  {603, 300}, {407, 400}, {1101, 400}, {1108, 400},
+                     {1109, 900}, {1110, 400}, {104, 500}, {511, 500}, {1208, 500}, {1209, 900},
+                     {1210, 500}, {103, 900},  {106, 900}, {900, 900}, {902, 900},  {0, 900}};
   for (const Case& c : cases) EXPECT_EQ(Access::ConvertComType(c.type), c.category) << c.type;
 }
 
@@ -80,9 +80,10 @@ TEST(FloorGjxxCategory, RebarComponentTypesMapToTheirCategory) {
 }
 
 TEST_F(FloorGjxx, SettingsOfAFloorAndCategory) {
-  Tables({GjxxRow(201, 2, 100, {{L"tqd", L"C30"}, {L"zdj", L"Z"}, {L"sjdj", L"S"}, {L"jdff", L"J"}, {L"ldzg", L"L"},
-                                {L"bhc", L"25"}}),
-          GjxxRow(202, 2, 100, {{L"tqd", L"C40"}}), GjxxRow(203, 3, 100, {{L"tqd", L"C20"}})});
+  Tables(
+      {GjxxRow(201, 2, 100,
+               {{L"tqd", L"C30"}, {L"zdj", L"Z"}, {L"sjdj", L"S"}, {L"jdff", L"J"}, {L"ldzg", L"L"}, {L"bhc", L"25"}}),
+       GjxxRow(202, 2, 100, {{L"tqd", L"C40"}}), GjxxRow(203, 3, 100, {{L"tqd", L"C20"}})});
   CString text = L"kept";
   EXPECT_EQ(CProjectFloorGjxxOpr::GetSpecifyTQD(2, 100, text), 1);
   EXPECT_EQ(text, L"C30") << "the first row of the pair";
@@ -112,8 +113,8 @@ TEST_F(FloorGjxx, SettingsOfAFloorAndCategory) {
 }
 
 TEST_F(FloorGjxx, CorrectionFactorsApplyOnlyOutsideThe03GRules) {
-  Tables({GjxxRow(201, 2, 100, {{L"sel_rdgjxs", L"1"}, {L"rdgjxs", L"1.25"}, {L"sel_bhchdxs", L"0"},
-                                {L"bhchdxs", L"0.8"}})});
+  Tables({GjxxRow(201, 2, 100,
+                  {{L"sel_rdgjxs", L"1"}, {L"rdgjxs", L"1.25"}, {L"sel_bhchdxs", L"0"}, {L"bhchdxs", L"0.8"}})});
   double f1 = 0;
   double f2 = 0;
   SetRebarMode(1);
@@ -158,8 +159,8 @@ TEST_F(FloorGjxx, AnchorageAndLapOfTheProjectsMode) {
 }
 
 TEST_F(FloorGjxx, ColumnResetLeavesOutCategoriesAndOtherFloors) {
-  Tables({GjxxRow(201, 2, 100), GjxxRow(202, 2, 105), GjxxRow(203, 2, 202), GjxxRow(204, 2, -1),
-          GjxxRow(205, 2, 300), GjxxRow(301, 3, 100)});
+  Tables({GjxxRow(201, 2, 100), GjxxRow(202, 2, 105), GjxxRow(203, 2, 202), GjxxRow(204, 2, -1), GjxxRow(205, 2, 300),
+          GjxxRow(301, 3, 100)});
   CUIntArray leftOut;
   for (int category : {-1, 202, 105}) leftOut.Add(static_cast<UINT>(category));
   EXPECT_EQ(Access().ReSetTQd(2, L"C35", leftOut), 1);
@@ -200,8 +201,9 @@ TEST_F(FloorGjxxCopy, ChosenCategoriesTakeTheSourcesSettingsPairedByCategory) {
   EXPECT_EQ(Committed("select tqd from floorgjxxinfo where id=201"), "C20") << "category 200 was not chosen";
   EXPECT_EQ(Committed("select tqd from floorgjxxinfo where id=301"), "C30") << "floor 3 has another row count";
   // Anchorage rows pair by mode, grade and class; the source's mode-0 row has no partner.
-  EXPECT_EQ(Committed("select group_concat(mgz) from (select mgz from floordjmginfo where floorgjxxid=202 order by id)"),
-            "38*d,35*d");
+  EXPECT_EQ(
+      Committed("select group_concat(mgz) from (select mgz from floordjmginfo where floorgjxxid=202 order by id)"),
+      "38*d,35*d");
   EXPECT_EQ(Committed("select count(*) from floordjmginfo where floorgjxxid=202"), "2") << "nothing inserted";
   EXPECT_EQ(Committed("select mgz from floordjmginfo where id=12"), "5*d");
   EXPECT_EQ(Committed("select mgz from floordjmginfo where id=13"), "7*d");
@@ -318,8 +320,7 @@ TEST_F(FloorGjxx, EditedAnchorageTextsReachOnlyStoredRowsOfTheParent) {
   edited->SetAsString(Mg::CFieldInfo::mgz, added, L"new");
 
   EXPECT_EQ(access.SaveMGDJDataSet(edited.get(), 1), 1);
-  EXPECT_EQ(Committed("select group_concat(mgz) from (select mgz from floordjmginfo order by id)"),
-            "36*d,38*d,40*d");
+  EXPECT_EQ(Committed("select group_concat(mgz) from (select mgz from floordjmginfo order by id)"), "36*d,38*d,40*d");
   EXPECT_EQ(Committed("select count(*) from floordjmginfo"), "3");
 
   EXPECT_EQ(access.SaveMGDJDataSet(edited.get(), 0), 0) << "a row out of range";

@@ -21,14 +21,18 @@ class FloorTable : public floortest::FloorsFixture {
 
 TEST_F(FloorTable, StatementsPrepareAndOnlyThreeArePublishedByNumber) {
   Floors({});
-  std::wstring setColumn;
-  ktcommon::format(setColumn, CAccessProject_FloorTable::GetSql(CAccessProject_FloorTable::kSetColValue), Field::bz);
-  testsupport::ExpectStatementsPrepare<CAccessProject_FloorTable>(Kind::DB_Project,
-                                                                  {{CAccessProject_FloorTable::kSetColValue, setColumn}});
+  // The update's "%s" takes a column name.
+  testsupport::ExpectStatementsPrepare<CAccessProject_FloorTable>(Kind::DB_Project, [](int n, const std::wstring& sql) {
+    if (n != CAccessProject_FloorTable::kSetColValue) return sql;
+    std::wstring filled;
+    ktcommon::format(filled, sql, Field::bz);
+    return filled;
+  });
   EXPECT_FALSE(CAccessProject_FloorTable::GetSql(1).empty());
   EXPECT_FALSE(CAccessProject_FloorTable::GetSql(3).empty());
   EXPECT_TRUE(CAccessProject_FloorTable::GetSql(0).empty());
   EXPECT_TRUE(CAccessProject_FloorTable::GetSql(4).empty());
+  EXPECT_TRUE(CAccessProject_FloorTable::GetSql(-1).empty());
   EXPECT_FALSE(CAccessProject_FloorTable::SQLInfo::m_selectLCMC_SQL().empty());
 }
 
@@ -73,8 +77,8 @@ TEST_F(FloorTable, SnbgWithoutFloorOneIsZero) {
 }
 
 TEST_F(FloorTable, SingleFieldsReadAndWriteByIdAndBindTheirValues) {
-  Floors({Row<CProject_FloorTable>({{L"id", L"3"}, {L"showid", L"5"}, {L"lcmc", L"2~5"}, {L"filename", L"2~5.dwg"},
-                                    {L"bh", L"12"}})});
+  Floors({Row<CProject_FloorTable>(
+      {{L"id", L"3"}, {L"showid", L"5"}, {L"lcmc", L"2~5"}, {L"filename", L"2~5.dwg"}, {L"bh", L"12"}})});
   CAccessProject_FloorTable access;
   int showId = 0;
   EXPECT_EQ(access.GetFloorShowID(3, showId), 1);
@@ -105,8 +109,7 @@ TEST_F(FloorTable, UnderBaseFloorByLeadingNumber) {
   struct Case {
     const wchar_t* name;
     int expected;
-  } const cases[] = {{L"1", 1},   {L"0", 1},    {L"-1", 1}, {L"屋面", 1}, {L"1.5", 0},
-                     {L"2", 0},   {L"2~5", 0},  {L"", 0}};
+  } const cases[] = {{L"1", 1}, {L"0", 1}, {L"-1", 1}, {L"屋面", 1}, {L"1.5", 0}, {L"2", 0}, {L"2~5", 0}, {L"", 0}};
   testsupport::Rows rows;
   int id = 0;
   for (const Case& c : cases) {

@@ -26,7 +26,8 @@ void FloorsFixture::TearDown() {
 }
 
 void FloorsFixture::SetRebarMode(int mode) {
-  CVQComponentManager::Instance()->SetProjectGangJinMode(static_cast<CAccessProject_ProjectInfoTable::GangJinMode>(mode));
+  CVQComponentManager::Instance()->SetProjectGangJinMode(
+      static_cast<CAccessProject_ProjectInfoTable::GangJinMode>(mode));
 }
 
 std::vector<CString> FloorsFixture::Floor(int id, int showId, const wchar_t* name) {

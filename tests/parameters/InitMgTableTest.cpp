@@ -21,9 +21,14 @@ TEST(AnchorageScaling, ValueTextsScaledByAFactor) {
     const wchar_t* lap;
     const wchar_t* anchorage;
   } const cases[] = {
-      {L"33", 1.2, L"39.6", L"39"},       {L"35", 1.2, L"42", L"42"},        {L"35*d", 1.2, L"42.0*d", L"42*d"},
-      {L"35*d", 1.15, L"40.3*d", L"40*d"}, {L"35", 1.15, L"40.3", L"40"},     {L"35.000*d", 1.4, L"49.0*d", L"49*d"},
-      {L"", 1.4, L"0", L"0"},             {L"x*d", 1.6, L"0.0*d", L"0*d"},
+      {L"33", 1.2, L"39.6", L"39"},
+      {L"35", 1.2, L"42", L"42"},
+      {L"35*d", 1.2, L"42.0*d", L"42*d"},
+      {L"35*d", 1.15, L"40.3*d", L"40*d"},
+      {L"35", 1.15, L"40.3", L"40"},
+      {L"35.000*d", 1.4, L"49.0*d", L"49*d"},
+      {L"", 1.4, L"0", L"0"},
+      {L"x*d", 1.6, L"0.0*d", L"0*d"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(A::GetDjValue(CString(c.text), c.factor), c.lap) << CString(c.text).ToUtf8() << " x " << c.factor;
@@ -40,12 +45,11 @@ class InitMg : public testsupport::ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
-    CreateTable<CSysInitMgTable>(Kind::DB_SysData,
-                                 {{L"1", L"1", L"1", L"1", L"3", L"C30", L"35*d", L"38*d"},
-                                  {L"2", L"1", L"0", L"2", L"3", L"C30", L"41", L"44"},
-                                  {L"3", L"1", L"1", L"1", L"3", L"C45", L"29*d", L"31*d"},
-                                  {L"3", L"0", L"1", L"1", L"3", L"C40", L"30*d", L"33*d"},
-                                  {L"4", L"1", L"1", L"1", L"4", L"C30", L"", L""}});
+    CreateTable<CSysInitMgTable>(Kind::DB_SysData, {{L"1", L"1", L"1", L"1", L"3", L"C30", L"35*d", L"38*d"},
+                                                    {L"2", L"1", L"0", L"2", L"3", L"C30", L"41", L"44"},
+                                                    {L"3", L"1", L"1", L"1", L"3", L"C45", L"29*d", L"31*d"},
+                                                    {L"3", L"0", L"1", L"1", L"3", L"C40", L"30*d", L"33*d"},
+                                                    {L"4", L"1", L"1", L"1", L"4", L"C30", L"", L""}});
     CVQComponentManager::Instance()->SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_11G);
   }
   void TearDown() override {

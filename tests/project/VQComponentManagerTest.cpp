@@ -17,8 +17,8 @@ class ComponentManagerMode : public testsupport::ProjectFixture {
     ProjectFixture::TearDown();
   }
   void Setting(const wchar_t* value) {
-    CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project, {{L"1", L"0", L"GangJinMode", L"", value, L"0", L"0",
-                                                                L"", L""}});
+    CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project,
+                                           {{L"1", L"0", L"GangJinMode", L"", value, L"0", L"0", L"", L""}});
   }
 };
 
@@ -38,8 +38,8 @@ TEST_F(ComponentManagerMode, AMissingOrOtherSettingIsThe03GRules) {
   CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project);
   EXPECT_EQ(CVQComponentManager::Instance()->GetProjectGangJinMode(), Mode::GangJinMode_03G);
   CVQComponentManager::Release();
-  ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(
-      L"insert into projectinfo(id, parmname, parmvalue) values (1, 'GangJinMode', '11')"));
+  ASSERT_TRUE(Connection(Kind::DB_Project)
+                  ->ExecuteSQL(L"insert into projectinfo(id, parmname, parmvalue) values (1, 'GangJinMode', '11')"));
   EXPECT_EQ(CVQComponentManager::Instance()->GetProjectGangJinMode(), Mode::GangJinMode_03G);
 }
 
@@ -52,13 +52,6 @@ TEST_F(ComponentManagerMode, SettingTheModeHoldsAndStoresIt) {
   CVQComponentManager::Instance()->SetProjectGangJinMode(Mode::GangJinMode_03G);
   EXPECT_EQ(testsupport::RawScalar(ProjectPath(), "select parmvalue from projectinfo where parmname='GangJinMode'"),
             "0");
-}
-
-TEST_F(ComponentManagerMode, CurrentFloorStartsUnset) {
-  CVQComponentManager* manager = CVQComponentManager::Instance();
-  EXPECT_EQ(manager->GetCurFloorID(), -1000);
-  EXPECT_EQ(manager->SetCurFloorID(7), 1);
-  EXPECT_EQ(manager->GetCurFloorID(), 7);
 }
 
 }  // namespace

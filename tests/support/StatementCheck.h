@@ -13,7 +13,6 @@
 // called with the number and the text.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>

@@ -67,3 +67,7 @@ int CVQComponentManager::GetFloorId(int comId) {
   GetFloorId(comId, floorId);
   return floorId;
 }
+
+void CVQComponentManager::FreeComponentMem(const CUIntArray& comIds) {
+  for (INT_PTR i = 0; i < comIds.GetSize(); ++i) m_mapComponentInfo.erase(static_cast<int>(comIds[i]));
+}

@@ -12,6 +12,7 @@
 
 #include "AccessProject_ProjectInfoTable.h"
 #include "CString.h"
+#include "Collections.h"
 #include "KtExport.h"
 
 class KT_EXPORT CVQComponentManager {
@@ -65,6 +66,10 @@ class KT_EXPORT CVQComponentManager {
   int GetFloorId(int comId, int& floorId);
   // The floor id, or -1 for a missing component.
   int GetFloorId(int comId);
+
+  // Drops the records of the ids (deleting them); ids without a record are
+  // skipped. A later lookup reads the component's row again.
+  void FreeComponentMem(const CUIntArray& comIds);
 
  protected:
   // Reads the rebar mode from the project settings; 0 when the project has

@@ -103,6 +103,8 @@ std::wstring Access::BuildSql(int n) {
       return (CString(SQLConst::Select) + Components::id + SQLConst::From + Components::table_name + SQLConst::Where +
               Components::floorid + L"=?")
           .str();
+    case kSelectTables:
+      return L"select name from sqlite_master where type='table'";
     case kDeleteOwnVectors:
       return ByComponent<CProject_OwnGangjinVectorTable::CFieldInfo>(CProject_OwnGangjinVectorTable::CFieldInfo::id);
     case kDeleteEditItems:
@@ -139,14 +141,17 @@ std::wstring Access::BuildSql(int n) {
 int Access::DeleteFloorRows(int floorId) {
   if (!m_pConnect) return 0;
   return InTransaction([&] {
+    // A failed read must not pass for a missing table.
+    std::set<std::wstring> tables;
+    if (!ExistingTables(tables)) return 0;
+    auto exists = [&tables](const CString* table) { return tables.count(table->str()) > 0; };
     struct Ready {
       std::unique_ptr<CKTSQLTableCtrl> cursor;
       int binds;
     };
     std::vector<Ready> ready;
     for (const Delete& del : Deletes()) {
-      if (!m_pConnect->IsTableExsit(*del.table)) continue;
-      if (del.reads && !m_pConnect->IsTableExsit(*del.reads)) continue;
+      if (!exists(del.table) || (del.reads && !exists(del.reads))) continue;
       std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(CString(Sql(del.statement)));
       if (!cursor) return 0;
       ready.push_back(Ready{std::move(cursor), del.binds});
@@ -157,6 +162,16 @@ int Access::DeleteFloorRows(int floorId) {
     }
     return 1;
   });
+}
+
+int Access::ExistingTables(std::set<std::wstring>& tables) {
+  std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(CString(Sql(kSelectTables)));
+  if (!cursor) return 0;
+  NDataModelDataSet rows;
+  rows.AddField(L"name", FieldType_Text, 0);
+  if (!cursor->GetDataSet(&rows)) return 0;
+  for (int row = 1; row <= rows.GetRowCount(); ++row) tables.insert(rows.GetAsString(0, row).str());
+  return 1;
 }
 
 int Access::GetComponentIds(int floorId, std::set<int>& ids) {

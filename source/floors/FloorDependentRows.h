@@ -29,7 +29,8 @@
   X(kDeleteSteelComponents, 11)         \
   X(kDeleteBeamSlabs, 12)               \
   X(kDeleteRooms, 13)                   \
-  X(kDeleteSwlRooms, 14)
+  X(kDeleteSwlRooms, 14)                \
+  X(kSelectTables, 15)
 
 class CAccessProject_FloorDependentRows : public CKTVQAccessTable {
  public:
@@ -46,4 +47,8 @@ class CAccessProject_FloorDependentRows : public CKTVQAccessTable {
   int DeleteFloorRows(int floorId);
   // Adds the ids of the floor's components; 1, or 0 when they cannot be read.
   int GetComponentIds(int floorId, std::set<int>& ids);
+
+ private:
+  // The names of the project's tables; 0 when they cannot be read.
+  int ExistingTables(std::set<std::wstring>& tables);
 };

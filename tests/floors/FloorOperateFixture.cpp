@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,7 @@
 #include "AccessProject_LayerInfoTable.h"
 #include "AccessProject_LiangBanZsTable.h"
 #include "AccessProject_OwnGangjinVectorTable.h"
+#include "AccessProject_ProjectInfoTable.h"
 #include "AccessProject_ResultTable.h"
 #include "AccessProject_RoomTable.h"
 #include "AccessProject_SwlResultTable.h"
@@ -106,6 +108,7 @@ void FloorOperateFixture::SetUp() {
   CreateTable<CProject_CustomSteelResultTable>(Kind::DB_Project);
   CreateTable<CProject_LiangBanZsTable>(Kind::DB_Project);
   CreateTable<CProject_RoomTable>(Kind::DB_Project);
+  CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project);
 }
 
 void FloorOperateFixture::TearDown() {
@@ -214,6 +217,17 @@ std::string FloorOperateFixture::PointingAt(int floorId, const std::vector<int>&
 
 std::string FloorOperateFixture::ProjectFile(const std::string& name) const {
   return (Folder().path() / name).string();
+}
+
+std::string FloorOperateFixture::Drawings() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder().path())) {
+    if (entry.path().extension() == ".dwg") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string all;
+  for (const auto& name : names) all += name + " ";
+  return all;
 }
 
 }  // namespace floorops_test

@@ -37,6 +37,9 @@ class FloorOperateFixture : public floortest::FloorsFixture {
   // The drawing template's bytes, and the path of a file in the project folder.
   static const std::string kTemplateBytes;
   std::string ProjectFile(const std::string& name) const;
+  // The drawing files (*.dwg) of the project folder, sorted, each followed
+  // by a blank.
+  std::string Drawings() const;
   void RunSql(const char* sql) { Exec(CKtDataBase::DB_Project, CString(sql)); }
 
  private:

@@ -1,5 +1,6 @@
 #include "Project_RegFloorInfoOpr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>

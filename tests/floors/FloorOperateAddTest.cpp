@@ -6,6 +6,7 @@
 #include "AccessProject_SwlGJJMInfoTable.h"
 #include "AccessProject_SwlRoomTable.h"
 #include "FloorDependentRows.h"
+#include "FloorOperateRows.h"
 #include "FloorOperateFixture.h"
 #include "Project_FloorOperate.h"
 #include "StatementCheck.h"
@@ -65,6 +66,15 @@ TEST(PendingFloorRow, RefusesASetWithoutRowsOrWithoutTheFloorToCopy) {
   auto noFloorOne = Pending({{2, 100, L"2"}, {3, 200, L"3"}});
   EXPECT_EQ(operate.AddFloor(noFloorOne.get(), 5), -1000);
   EXPECT_EQ(noFloorOne->GetRowCount(), 2);
+}
+
+TEST(FloorRowSearch, FindsARowByItsIntegerKey) {
+  auto set = Pending({{7, 300, L"7"}, {1, 100, L"1"}, {4, 200, L"4"}});
+  EXPECT_EQ(floorops::FindIntRow_DataSet(set.get(), Field::id, 1, 1), 1) << "the first row of the sorted order";
+  EXPECT_EQ(Ids(*set), "1 4 7 ") << "sorted on the key";
+  EXPECT_EQ(floorops::FindIntRow_DataSet(set.get(), Field::id, 7, 0), 3);
+  EXPECT_EQ(floorops::FindIntRow_DataSet(set.get(), Field::id, 5, 0), -1);
+  EXPECT_EQ(floorops::FindIntRow_DataSet(nullptr, Field::id, 1, 1), -1);
 }
 
 TEST(PendingFloorRow, NameContinuesTheNumberOfTheTopFloor) {

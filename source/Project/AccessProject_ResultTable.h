@@ -51,8 +51,8 @@ class KT_EXPORT CAccessProject_ResultTable : public CResultAccess<CProject_Resul
 
   // The report join, restricted to the floors and member types of the comma
   // lists of integers (an empty list does not restrict; an element that is
-  // not an integer fails) and to main-mode rows when mainMode is not 0, else
-  // to the others.
+  // not an integer fails) and to rows whose mainmode is 1 when mainMode is not
+  // 0, else to rows whose mainmode is 0.
   int GetTableCtrl_ForReport(const CString& floorIds, const CString& comTypes, CKTSQLTableCtrl*& tableCtrl,
                              int mainMode);
 };

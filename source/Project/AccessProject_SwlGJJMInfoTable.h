@@ -1,29 +1,13 @@
 // Table "swlgjjminfo": section information of the second set of result
-// lines, one row per drawing entity of a component; created when missing.
+// lines, one row per drawing entity of a component, in the layout of
+// "gjjminfo"; created when missing.
 #pragma once
 
+#include "AccessProject_GJJMInfoTable.h"
 #include "CSQLDataSet.h"
 #include "Collections.h"
 #include "KTVQAccessTable.h"
 #include "KtExport.h"
-
-#define KT_SWLGJJMINFO_COLUMNS(X)                       \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)       \
-  X(cadhandle, "cadhandle", FieldType_Text, 0, 0)       \
-  X(comid, "comid", FieldType_Integer, 0, 0)            \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)        \
-  X(floorid, "floorid", FieldType_Integer, 0, 0)        \
-  X(pathlength, "pathlength", FieldType_Text, 0, 0)     \
-  X(jminfo, "jminfo", FieldType_Text, 0, 0)             \
-  X(jmarea, "jmarea", FieldType_Text, 0, 0)             \
-  X(width, "width", FieldType_Text, 0, 0)               \
-  X(dingbg, "dingbg", FieldType_Text, 0, 0)             \
-  X(dibg, "dibg", FieldType_Text, 0, 0)                 \
-  X(jmb, "jmb", FieldType_Text, 0, 0)                   \
-  X(jmh, "jmh", FieldType_Text, 0, 0)                   \
-  X(jmgirth, "jmgirth", FieldType_Text, 0, 0)           \
-  X(pmxz, "pmxz", FieldType_Integer, 0, 0)              \
-  X(extend, "extend", FieldType_Text, 0, 0)
 
 class KT_EXPORT CProject_SwlGJJMInfoTable : public CSQLDataSet {
   DECLARE_DYNCREATE(CProject_SwlGJJMInfoTable)
@@ -31,7 +15,7 @@ class KT_EXPORT CProject_SwlGJJMInfoTable : public CSQLDataSet {
  public:
   struct KT_EXPORT CFieldInfo {
     static inline const CString table_name{L"swlgjjminfo"};
-    KT_COLUMNS(KT_SWLGJJMINFO_COLUMNS, _Idx)
+    KT_COLUMNS(KT_GJJMINFO_COLUMNS, _Idx)
   };
 
   int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }

@@ -19,6 +19,7 @@ CVQComponentManager::CVQComponentManager() {
   CAccessProject_ProjectInfoTable settings;
   // A missing setting leaves the mode at 0.
   settings.GetProject_GangJinMode(m_eGangJinMode);
+  m_ComParmsCache.InitComParmsCache();
 }
 
 CVQComponentManager::~CVQComponentManager() = default;
@@ -71,3 +72,18 @@ int CVQComponentManager::GetFloorId(int comId) {
 void CVQComponentManager::FreeComponentMem(const CUIntArray& comIds) {
   for (INT_PTR i = 0; i < comIds.GetSize(); ++i) m_mapComponentInfo.erase(static_cast<int>(comIds[i]));
 }
+
+int CVQComponentManager::GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& ds) {
+  return m_ComParmsCache.GetComParmsDataSet(comType, ds);
+}
+
+int CVQComponentManager::GetDefComParmDataSet(NDataModelDataSet*& ds) {
+  ds = m_ComParmsCache.GetDefComParmDataSet();
+  return 1;
+}
+
+int CVQComponentManager::ComParmsSetTable_Resume() { return m_ComParmsCache.ComParmsSetTable_Resume(); }
+
+int CVQComponentManager::ComParmsSet_TotalTable_Resume() { return m_ComParmsCache.ComParmsSet_TotalTable_Resume(); }
+
+int CVQComponentManager::SaveDefComParmsDataSet() { return m_ComParmsCache.SaveDefComParmsDataSet(m_eGangJinMode); }

@@ -5,6 +5,10 @@
 // manager is created. The host releases the manager when it closes or
 // changes the project; nothing in the library does.
 // Not thread-safe: every call comes from the host's thread.
+//
+// The manager owns the parameter cache and builds it once, when it is
+// created, so the project and system databases are open before the first
+// Instance() call.
 #pragma once
 
 #include <map>
@@ -14,6 +18,8 @@
 #include "CString.h"
 #include "Collections.h"
 #include "KtExport.h"
+#include "NDataModelDataSet.h"
+#include "Project_ComParmsCache.h"
 
 class KT_EXPORT CVQComponentManager {
  public:
@@ -51,8 +57,21 @@ class KT_EXPORT CVQComponentManager {
   CAccessProject_ProjectInfoTable::GangJinMode GetProjectGangJinMode() const { return m_eGangJinMode; }
   int Is11G() const { return m_eGangJinMode == CAccessProject_ProjectInfoTable::GangJinMode_11G ? 1 : 0; }
   // Holds the mode and stores "1" (any mode but 0) or "0" as the project
-  // setting "GangJinMode".
+  // setting "GangJinMode". The parameter cache keeps the rows of the mode it
+  // was built for.
   void SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode mode);
+
+  // ---- the parameter cache
+  CComParmsCache* GetComParmsCacheCtrl() { return &m_ComParmsCache; }
+  // A new view (the caller's) of the type's default rows; 0 when the type has
+  // none.
+  int GetComParmsDataSet_ComType(int comType, NDataModelDataSet*& ds);
+  // The cache's shared set itself (null before it is built); 1.
+  int GetDefComParmDataSet(NDataModelDataSet*& ds);
+  int ComParmsSetTable_Resume();
+  int ComParmsSet_TotalTable_Resume();
+  // Stores the shared rows in the project tables under the held mode.
+  int SaveDefComParmsDataSet();
 
   // The component's record, read from its row on first use; null when the
   // table has no such row (nothing is remembered then). The manager keeps
@@ -72,14 +91,17 @@ class KT_EXPORT CVQComponentManager {
   void FreeComponentMem(const CUIntArray& comIds);
 
  protected:
-  // Reads the rebar mode from the project settings; 0 when the project has
-  // no "GangJinMode" setting.
+  // Reads the rebar mode from the project settings (0 when the project has
+  // no "GangJinMode" setting), then builds the parameter cache.
   CVQComponentManager();
   virtual ~CVQComponentManager();
   CVQComponentManager(const CVQComponentManager&) = delete;
   CVQComponentManager& operator=(const CVQComponentManager&) = delete;
 
  private:
+  // First, so that it goes last: the records' parameter sets are views on
+  // its rows.
+  CComParmsCache m_ComParmsCache;
   std::map<int, std::unique_ptr<CComponentInfo>> m_mapComponentInfo;
   int m_iCurFloorID = -1000;
   CAccessProject_ProjectInfoTable::GangJinMode m_eGangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;

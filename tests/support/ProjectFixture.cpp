@@ -11,6 +11,7 @@
 #include "CSQLDataSet.h"
 #include "ConnectManager.h"
 #include "KTSQLTableCtrl.h"
+#include "VQComponentManager.h"
 
 namespace testsupport {
 
@@ -44,7 +45,12 @@ void ProjectFixture::SetUp() {
   ConnectNew(CKtDataBase::DB_SysData, L"sysdata.db");
 }
 
-void ProjectFixture::TearDown() { CConnectManager::Release(); }
+// The component manager holds records of this test's project: it goes with
+// the connections, as a host releases both when it closes a project.
+void ProjectFixture::TearDown() {
+  CVQComponentManager::Release();
+  CConnectManager::Release();
+}
 
 CConnect_sqlite* ProjectFixture::Connection(CKtDataBase::DataBaseName kind) {
   return CConnectManager::Instance()->GetConnectCtrl(kind);

@@ -2,7 +2,8 @@
 // database ("project.db") and system database ("sysdata.db"), connected through
 // CConnectManager as DB_Project and DB_SysData. Tables are created by the
 // schema classes themselves (their own CREATE TABLE and index), with the rows
-// the test gives. At the end every connection is released (the manager too)
+// the test gives. At the end the component manager and every connection are
+// released (the connection manager too)
 // and the folder removed.
 //
 //   class FloorTest : public testsupport::ProjectFixture {};

@@ -13,6 +13,7 @@
 // called with the number and the text.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>

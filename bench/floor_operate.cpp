@@ -1,6 +1,7 @@
 // Adding a floor copied from a template floor that holds 10,000 components,
-// and deleting it again, beside the raw SQL the operations amount to in the
-// same run: one transaction of insert ... select per table for the add, one
+// and deleting it again (by the single-floor calls, and by the floor list
+// route of the registration), beside the raw SQL the operations amount to in
+// the same run: one transaction of insert ... select per table for the add, one
 // transaction of deletes by floor for the delete. The counter "ratio" is
 // library time over raw time.
 #include <benchmark/benchmark.h>
@@ -256,19 +257,37 @@ void Report(benchmark::State& state, double raw, double library) {
   state.counters["ratio"] = library / raw;
 }
 
+// The floor list route of the registration: the stored floors with floor 2
+// appended, or without it.
+std::unique_ptr<CProject_FloorTable> FloorList(bool withNewFloor) {
+  std::unique_ptr<CProject_FloorTable> floors(CAccessProject_FloorTable().GetDataSet());
+  if (!floors) std::abort();
+  using Field = CProject_FloorTable::CFieldInfo;
+  for (int row = floors->GetRowCount(); row >= 1; --row) {
+    if (floors->GetAsInteger(Field::id_Idx, row) == kNewFloor) floors->DeleteRow(row);
+  }
+  if (withNewFloor && CProject_FloorOperate().AddFloor(floors.get(), 1) != kNewFloor) std::abort();
+  return floors;
+}
+
 // Each pass adds the floor and deletes it again, both ways; the add and the
-// delete are timed apart.
-void Pass(benchmark::State& state, bool timeAdd) {
+// delete are timed apart. With `list` the library goes the registration's
+// way (UpdateInfoWithFloor), else the single-floor calls.
+void Pass(benchmark::State& state, bool timeAdd, bool list) {
   Fixture& fx = Shared();
   double raw = 0;
   double library = 0;
   for (auto _ : state) {
     CProject_FloorOperate operate;
     int id = 0;
-    const double libraryAdd = Millis([&] { id = operate.AddFloor(); });
+    std::unique_ptr<CProject_FloorTable> floors = list ? FloorList(true) : nullptr;
+    const double libraryAdd = Millis([&] {
+      id = list ? (operate.UpdateInfoWithFloor(floors.get()) ? kNewFloor : 0) : operate.AddFloor();
+    });
     if (id != kNewFloor || fx.Count("floorid = 2") != std::to_string(kComponents)) std::abort();
+    if (list) floors = FloorList(false);
     const double libraryDelete = Millis([&] {
-      if (!operate.DelFloor(kNewFloor)) std::abort();
+      if (!(list ? operate.UpdateInfoWithFloor(floors.get()) : operate.DelFloor(kNewFloor))) std::abort();
     });
     if (fx.Count("floorid = 2") != "0") std::abort();
     const double rawAdd = Millis([&] { fx.RawAdd(); });
@@ -281,11 +300,15 @@ void Pass(benchmark::State& state, bool timeAdd) {
   Report(state, raw, library);
 }
 
-void BM_AddFloorOf10000Components(benchmark::State& state) { Pass(state, true); }
-void BM_DeleteFloorOf10000Components(benchmark::State& state) { Pass(state, false); }
+void BM_AddFloorOf10000Components(benchmark::State& state) { Pass(state, true, false); }
+void BM_DeleteFloorOf10000Components(benchmark::State& state) { Pass(state, false, false); }
+void BM_FloorListAddsFloorOf10000Components(benchmark::State& state) { Pass(state, true, true); }
+void BM_FloorListDropsFloorOf10000Components(benchmark::State& state) { Pass(state, false, true); }
 
 BENCHMARK(BM_AddFloorOf10000Components)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_DeleteFloorOf10000Components)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FloorListAddsFloorOf10000Components)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FloorListDropsFloorOf10000Components)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

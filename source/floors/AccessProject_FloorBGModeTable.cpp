@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "AccessProject_FloorTable.h"
+#include "ConnectManager.h"
 #include "AccessSysData_FloorBGModeTable.h"
 #include "SQLConst.h"
 
@@ -27,6 +28,11 @@ CAccessProject_FloorBGModeTable::CAccessProject_FloorBGModeTable() {
   TryUpdateTableContent();
 }
 
+CAccessProject_FloorBGModeTable::CAccessProject_FloorBGModeTable(ReadOnly) {
+  m_pConnect = Connection(CKtDataBase::DB_Project);
+  TryUpdateTableField();
+}
+
 CAccessProject_FloorBGModeTable::~CAccessProject_FloorBGModeTable() = default;
 
 std::wstring CAccessProject_FloorBGModeTable::BuildSql(int n) {
@@ -41,14 +47,18 @@ std::wstring CAccessProject_FloorBGModeTable::BuildSql(int n) {
 }
 
 int CAccessProject_FloorBGModeTable::TryUpdateTableContent() {
+  // A count that cannot be read is no count of 0: the rebuild it would
+  // start renumbers every row. Without a system database the template
+  // counts as empty.
   int floors = 0;
-  CProjectFloorOpr::GetRowCount(floors);
+  if (!CProjectFloorOpr::GetRowCount(floors)) return 0;
   floors += 1;
   int rows = 0;
-  GetRowCount(rows);
+  if (!GetRowCount(rows)) return 0;
   int templateRows = 0;
   CAccessSysData_FloorBGModeTable sysTable;
-  sysTable.GetRowCount(templateRows);
+  if (!sysTable.GetRowCount(templateRows) && CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_SysData))
+    return 0;
   if (templateRows == rows / floors) return 1;
 
   return InTransaction([&] {
@@ -124,6 +134,10 @@ int CAccessProject_FloorBGModeTable::GetFloor_ComTypeBGMode(int floorId, int com
   cursor->BindAsInterger(2, comType);
   if (!cursor->TableNextRow()) return 0;
   return cursor->GetAsInterger(0, mode) ? 1 : 0;
+}
+
+int CAccessProject_FloorBGModeTable::ReadFloor_ComTypeBGMode(int floorId, int comType, int& mode) {
+  return CAccessProject_FloorBGModeTable(ReadOnly()).GetFloor_ComTypeBGMode(floorId, comType, mode);
 }
 
 int CAccessProject_FloorBGModeTable::SetFloorBGMode(int floorId, NDataModelDataSet* values) {

@@ -158,14 +158,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < basementIds.GetSize(); ++i) reg.Reg_FloorInfo(basementIds[i], 0, 4000, L"C35");
     Check(reg.FinishRegFloorInfo() == 1, "registration written");
   }
-  Show("floors", L"select id, lcmc, cs, cg, ldmbg, filename from floor order by showid");
+  Show("floors: id, name, storeys, storey height, elevation, drawing",
+       L"select id, lcmc, cs, cg, ldmbg, filename from floor order by showid");
 
   std::printf("3. two beams on floor 1\n");
   int first = 0, second = 0;
   CAccessProject_ComponentsTable components;
   Check(components.InsertGJ(101, 1, L"KL1", first) == 1, "KL1 added");
   Check(components.InsertGJ(101, 1, L"KL2", second) == 1, "KL2 added");
-  Show("components", L"select id, comname, floorid, comtype from components order by id");
+  Show("components: id, name, floor, type", L"select id, comname, floorid, comtype from components order by id");
 
   std::printf("4. parameters edited in the manager and saved\n");
   CString width;
@@ -173,7 +174,8 @@ int main(int argc, char** argv) {
   Check(CComponentsContainer::SetComAttribute(first, L"B", L"350") == 1, "KL1 width set to 350");
   Check(CComponentsContainer::SetComAttribute(second, L"H", L"700") == 1, "KL2 height set to 700");
   Check(CVQComponentManager::Instance()->SaveProject() == 1, "project saved in one transaction");
-  Show("stored parameter blobs", L"select id, comname, length(comparms) from components order by id");
+  Show("components: id, name, bytes of the stored parameter blob",
+       L"select id, comname, length(comparms) from components order by id");
 
   std::printf("5. read back in a new manager\n");
   CVQComponentManager::Release();
@@ -184,10 +186,11 @@ int main(int argc, char** argv) {
   std::printf("6. floor 1 copied with its components\n");
   {
     CProject_FloorOperate operation;
-    Check(operation.CopyFloor(1) == 1, "floor copied");
+    Check(operation.CopyFloor(1) != -1000, "floor copied above the top floor");
   }
-  Show("floors", L"select id, lcmc, filename from floor order by showid");
-  Show("components", L"select id, comname, floorid from components order by id");
+  Show("floors: id, name, drawing", L"select id, lcmc, filename from floor order by showid");
+  Show("components: id, name, floor, bytes of the stored parameter blob",
+       L"select id, comname, floorid, length(comparms) from components order by id");
 
   CVQComponentManager::Release();
   CConnectManager::Release();

@@ -24,7 +24,6 @@ constexpr int kRowBuffers[] = {NDataBuffer_Primary, NDataBuffer_Filter};
 
 // Runs a bound statement once and readies it for the next row.
 bool RunOnce(const ktsql::Session& session, sqlite3_stmt* stmt) {
-  if (session.RefuseWrite(sqlite3_sql(stmt))) return false;
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) session.ReportFailure("cannot write a row with " + ktsql::ShownSql(sqlite3_sql(stmt)));
   sqlite3_reset(stmt);

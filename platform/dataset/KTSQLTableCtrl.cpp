@@ -67,11 +67,6 @@ int CKTSQLTableCtrl::BindAsBlob(int index, const void* data, int length) {
 bool CKTSQLTableCtrl::RunToEnd() {
   sqlite3_stmt* stmt = statement_.Get();
   ran_ = true;
-  if (!sqlite3_stmt_readonly(stmt) && statement_.GetSession()->RefuseWrite(sqlite3_sql(stmt))) {
-    done_ = true;
-    failed_ = true;
-    return false;
-  }
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }

@@ -80,7 +80,9 @@ class Session {
   void Close();
 
   // A statement for the text, reused from the cache when one is idle; null
-  // when closed or the text does not prepare (reported).
+  // when closed, the text does not prepare (reported), or the transaction of
+  // the scopes was rolled back under them (reported): what ran then would
+  // commit on its own, outside the transaction. The same holds for Execute.
   sqlite3_stmt* Acquire(const std::string& sql);
   // Gives a statement back: reset, bindings cleared, kept for the same text.
   void Release(const std::string& sql, sqlite3_stmt* stmt);
@@ -106,15 +108,6 @@ class Session {
 
   // Whether a transaction is open on the connection, whoever began it.
   bool InTransaction() const;
-  // Whether the transaction the open scopes began was rolled back under
-  // them (by SQLite itself after an I/O error or a full disk, or by a
-  // ROLLBACK run by hand). Writes are refused then: they would commit one by
-  // one, outside the transaction the scopes stand for, while the scopes
-  // report failure.
-  bool ScopeTransactionLost() const;
-  // Reports and answers true when ScopeTransactionLost(): the write asked
-  // for must not run.
-  bool RefuseWrite(const char* what) const;
   // Whether a transaction begun by a scope is open: what is written now is
   // kept only if the outermost scope commits.
   bool InScopedTransaction() const;
@@ -131,6 +124,10 @@ class Session {
  private:
   Session(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   static void OnRollback(void* self);
+  // SQLite ends a transaction itself after some I/O errors; until the
+  // outermost scope ends, nothing more runs.
+  bool RolledBackUnderScope() const { return scopeDepth_ > 0 && ownsTransaction_ && rolledBack_; }
+  void RefuseAfterRollback(const char* sql) const;
   bool Run(const char* sql);
   void Settle(bool committed);
 

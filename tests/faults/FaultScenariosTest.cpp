@@ -168,26 +168,6 @@ class ParameterCacheSave : public Attempt {
   NDataModelDataSet* shared_ = nullptr;  // the cache's
 };
 
-// A diagram pair copied into a project that holds one pair already: two
-// diagram rows and their link.
-class DiagramCopy : public Attempt {
- public:
-  void Prepare() override {
-    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
-    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
-    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
-  }
-  bool Call() override {
-    CMemFile drawing;  // emptied by each copy
-    drawing.Write("drawing", 7);
-    char info[] = "entity info";
-    int vq = 0;
-    int gj = 0;
-    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
-           vq == 10000002 && gj == 10000002;
-  }
-};
-
 // Three components edited in the component manager, saved together.
 class ComponentSave : public Attempt {
  public:
@@ -245,6 +225,26 @@ class ComponentSave : public Attempt {
   testsupport::TempFolder folder_;
 };
 
+// A diagram pair copied into a project that holds one pair already: two
+// diagram rows and their link.
+class DiagramCopy : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
+    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
+    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
+  }
+  bool Call() override {
+    CMemFile drawing;  // emptied by each copy
+    drawing.Write("drawing", 7);
+    char info[] = "entity info";
+    int vq = 0;
+    int gj = 0;
+    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
+           vq == 10000002 && gj == 10000002;
+  }
+};
+
 class Faults : public FaultLoop {};
 
 TEST_F(Faults, DataSetUpdateWithRollbackJournal) {
@@ -289,13 +289,6 @@ TEST_F(Faults, SteelDiagramsInsert) {
   EXPECT_GT(result.failedCalls, 0);
 }
 
-TEST_F(Faults, DiagramPairCopiedWithItsLink) {
-  const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
-  RecordProperty("fault_points", result.faultPoints);
-  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
-  EXPECT_GT(result.failedCalls, 0);
-}
-
 TEST_F(Faults, ComponentSave) {
   const auto result = Run([] { return std::make_unique<ComponentSave>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
@@ -308,6 +301,13 @@ TEST_F(Faults, ComponentSaveWithWriteAheadLog) {
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0) << "no fault reached the write";
+}
+
+TEST_F(Faults, DiagramPairCopiedWithItsLink) {
+  const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
 }
 
 }  // namespace

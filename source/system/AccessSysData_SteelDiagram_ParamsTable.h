@@ -4,7 +4,13 @@
 // customised diagrams.
 #pragma once
 
+#include <string>
+
+#include "AccessSysDataTable.h"
+#include "CString.h"
+#include "Collections.h"
 #include "KtExport.h"
+#include "NDataModelDataSet.h"
 #include "SysDataTable.h"
 #include "TableSchema.h"
 
@@ -43,4 +49,37 @@ class KT_EXPORT CSysSteelDiagram_ParamsTable : public CSysDataTable {
     static inline const CString& table_name = CFieldInfo::table_name;
     static const int cur_version;
   };
+};
+
+// Statement 2 is built for the host; the library reads the names through 1.
+#define KT_STEELDIAGRAMPARMS_STATEMENTS(X) \
+  X(kSelectAll, 0)                         \
+  X(kSelectOfShape, 1)                     \
+  X(kNamesOfShape, 2)
+
+class KT_EXPORT CAccessSysData_SteelDiagram_ParamsTable : public CAccessSysDataTable {
+ public:
+  CAccessSysData_SteelDiagram_ParamsTable();
+  ~CAccessSysData_SteelDiagram_ParamsTable() override;
+
+  static int GetCurVersion() { return 1; }
+  int TryUpdateTableField() override { return 1; }
+  // 0 select of all fields, 1 the parameter rows of a shape by sdid, 2 the
+  // parameter names of a shape by sdid.
+  KT_STATEMENTS(CAccessSysData_SteelDiagram_ParamsTable, KT_STEELDIAGRAMPARMS_STATEMENTS)
+  static std::wstring GetSql(int n) { return BuildSql(n); }
+
+  // Every row, in a new set the caller owns; null without the system
+  // database or the statement.
+  NDataModelDataSet* GetDataSet();
+  // Declared and without rows, also while the system database is closed.
+  NDataModelDataSet* GetEmptyDataSet();
+  // The parameter rows of the shape in sdid order, in a new set the caller
+  // owns; null without the system database or the statement.
+  NDataModelDataSet* Get_SteelJTParms_DataSet(int id);
+  // Appends the shape's parameter names in sdid order; the array is not
+  // emptied first.
+  void GetSteeldiagramParms(int id, CStringArray& names);
+  // The same names joined by "|"; empty text when the shape has none.
+  CString GetSteeldiagramParms(int id);
 };

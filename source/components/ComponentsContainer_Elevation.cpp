@@ -1,6 +1,9 @@
 // Elevations of a component's parameter set for display and back, the
 // dependent elevation after an edit, the top and bottom names of each type,
 // and the rows hidden for a component's sub-type.
+#include <algorithm>
+#include <vector>
+
 #include "AccessProject_FloorBGModeTable.h"
 #include "AccessProject_FloorTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
@@ -224,56 +227,47 @@ int CComponentsContainer::ReCalComponentDbg_Dibg(int comId, CString changedName,
   return 1;
 }
 
-int CComponentsContainer::GetBGInfo_DingDiParmName(int comType, int& kind, CString& topName, CString& bottomName) {
+namespace {
+// The top and bottom elevation names of component types; kind 1 a top name
+// only, 2 a bottom name only, 3 both.
+struct ElevationNames {
+  std::vector<int> types;
+  int kind;
+  CString top;
+  CString bottom;
+};
+
+const std::vector<ElevationNames>& ElevationNameTable() {
   using namespace GjParam;
-  auto top = [&](const CString& name) {
-    kind = 1;
-    topName = name;
-    return 1;
+  static const std::vector<ElevationNames> table = {
+      {{101, 102, 105, 106, 111, 112}, 1, LiangParam::strDbg, {}},
+      {{104, 107, 113}, 3, LiangParam::strJCLDbg, LiangParam::strJDBG},
+      {{201, 202, 203, 204}, 3, ZhuParam::strDbg, ZhuParam::strDibg},
+      {{205}, 1, ZhuParam::strDbg, {}},
+      {{302, 303, 304, 305, 306, 307, 308, 309, 312}, 3, WallParam::strDbg, WallParam::strDibg},
+      {{401, 402, 406, 407}, 1, Ban::strDbg, {}},
+      {{403, 404}, 2, {}, Mcd::strDibg},
+      {{405}, 3, Ban::strDbg, Mcd::strDibg},
+      {{501, 503, 504, 509}, 3, Jc::strDingBg, Jc::strJdbg},
+      {{502, 507}, 3, Jc::strJdbg, L"jdibg"},
+      {{505, 506}, 1, Jc::strJdbg, {}},
+      {{508}, 1, LiangParam::strDbg, {}},
+      {{601, 602, 603, 604, 605}, 2, {}, Mcd::strDibg},
+      {{608}, 1, LiangParam::strDbg, {}},
   };
-  auto bottom = [&](const CString& name) {
-    kind = 2;
-    bottomName = name;
+  return table;
+}
+}  // namespace
+
+int CComponentsContainer::GetBGInfo_DingDiParmName(int comType, int& kind, CString& topName, CString& bottomName) {
+  for (const ElevationNames& names : ElevationNameTable()) {
+    if (std::find(names.types.begin(), names.types.end(), comType) == names.types.end()) continue;
+    kind = names.kind;
+    if (kind != 2) topName = names.top;
+    if (kind != 1) bottomName = names.bottom;
     return 1;
-  };
-  auto both = [&](const CString& upper, const CString& lower) {
-    kind = 3;
-    topName = upper;
-    bottomName = lower;
-    return 1;
-  };
-  switch (comType) {
-    case 101: case 102: case 105: case 106: case 111: case 112:
-      return top(LiangParam::strDbg);
-    case 104: case 107: case 113:
-      return both(LiangParam::strJCLDbg, LiangParam::strJDBG);
-    case 201: case 202: case 203: case 204:
-      return both(ZhuParam::strDbg, ZhuParam::strDibg);
-    case 205:
-      return top(ZhuParam::strDbg);
-    case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 312:
-      return both(WallParam::strDbg, WallParam::strDibg);
-    case 401: case 402: case 406: case 407:
-      return top(Ban::strDbg);
-    case 403: case 404:
-      return bottom(Mcd::strDibg);
-    case 405:
-      return both(Ban::strDbg, Mcd::strDibg);
-    case 501: case 503: case 504: case 509:
-      return both(Jc::strDingBg, Jc::strJdbg);
-    case 502: case 507:
-      return both(Jc::strJdbg, L"jdibg");
-    case 505: case 506:
-      return top(Jc::strJdbg);
-    case 508:
-      return top(LiangParam::strDbg);
-    case 601: case 602: case 603: case 604: case 605:
-      return bottom(Mcd::strDibg);
-    case 608:
-      return top(LiangParam::strDbg);
-    default:
-      return 0;
   }
+  return 0;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 // Section modes from a component's diagram id, its section text, and its
 // rebar remark built from the diagram's remark template or stored back.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -36,9 +38,7 @@ bool IsVectorModeDiagram(int id) {
   static const int kIds[] = {10101, 10201, 10301, 10401, 10501, 10601, 10701, 11101, 11201,
                              11301, 20101, 20202, 20307, 20401, 50104, 50401, 50601, 60101,
                              60201, 60301, 60401, 60402, 60403, 60404, 60701, 80301, 80901};
-  for (int listed : kIds)
-    if (listed == id) return true;
-  return false;
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
 }
 
 int ColumnSectionMode(int id) {
@@ -46,12 +46,19 @@ int ColumnSectionMode(int id) {
     int mode;
     std::vector<int> ids;
   };
-  static const Mode kModes[] = {
-      {1, {20101, 20202, 20307, 20401}}, {2, {20102, 20402}},        {4, {20103, 20403}},
-      {5, {20104, 20404}},               {6, {20105, 20304, 20405}}, {7, {20106, 20203, 20406}},
-      {8, {20107, 20204, 20305, 20407}}, {9, {20108, 20205, 20303, 20408}},
-      {10, {20109, 20206, 20409}},       {11, {20110, 20410}},       {12, {20111, 20411}},
-      {13, {20112, 20207, 20412}},       {14, {20113, 20208, 20413}}};
+  static const Mode kModes[] = {{1, {20101, 20202, 20307, 20401}},
+                                {2, {20102, 20402}},
+                                {4, {20103, 20403}},
+                                {5, {20104, 20404}},
+                                {6, {20105, 20304, 20405}},
+                                {7, {20106, 20203, 20406}},
+                                {8, {20107, 20204, 20305, 20407}},
+                                {9, {20108, 20205, 20303, 20408}},
+                                {10, {20109, 20206, 20409}},
+                                {11, {20110, 20410}},
+                                {12, {20111, 20411}},
+                                {13, {20112, 20207, 20412}},
+                                {14, {20113, 20208, 20413}}};
   for (const Mode& m : kModes)
     for (int listed : m.ids)
       if (listed == id) return m.mode;
@@ -73,13 +80,9 @@ CString SectionText(int comId, int category) {
 
 // The types whose remark is the rebar parameter "GJMS".
 bool KeepsRemarkInGJMS(int comType) {
-  switch (comType) {
-    case 1101: case 1102: case 1103: case 1105: case 1106: case 1109: case 1110:
-    case 1201: case 1202: case 1203: case 1204: case 1205: case 1206: case 1209: case 1210:
-      return true;
-    default:
-      return false;
-  }
+  static const int kTypes[] = {1101, 1102, 1103, 1105, 1106, 1109, 1110, 1201,
+                               1202, 1203, 1204, 1205, 1206, 1209, 1210};
+  return std::find(std::begin(kTypes), std::end(kTypes), comType) != std::end(kTypes);
 }
 
 // A rebar parameter into the remark; false (remark unchanged) without it.

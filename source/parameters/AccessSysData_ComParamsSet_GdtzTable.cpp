@@ -44,8 +44,8 @@ std::wstring CAccessSysData_ComParamsSet_GdtzTable::BuildSql(int n) {
     case kSelectAll:
       return selectAll;
     case kSelectType:
-      return selectAll + SQLConst::Where + Gdtz::comtype.str() + SQLConst::Equal + SQLConst::Param +
-             SQLConst::OrderBy + Gdtz::ParmID.str() + SQLConst::Semicolon;
+      return selectAll + SQLConst::Where + Gdtz::comtype.str() + SQLConst::Equal + SQLConst::Param + SQLConst::OrderBy +
+             Gdtz::ParmID.str() + SQLConst::Semicolon;
     default:
       return std::wstring();
   }
@@ -122,8 +122,7 @@ int CAccessSysData_ComParamsSet_GdtzTable::GetBg(int comid, int& mode, CParm& fi
   auto fill = [&](int row, CParm& record) {
     const CString name = rows->GetAsString(Gdtz::parmname_Index, row);
     CString displayName, value, message;
-    CComponentsContainer::GetComParmInfo(comid, CComParmsSet_ParmName::VQ_ParmType, name, displayName, value,
-                                         message);
+    CComponentsContainer::GetComParmInfo(comid, CComParmsSet_ParmName::VQ_ParmType, name, displayName, value, message);
     record.SetParmName(name);
     record.SetDes(displayName);
     record.SetParmValue(CComponentsContainer::TransComParms_ParmValue(comid, value));

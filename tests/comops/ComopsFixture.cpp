@@ -30,9 +30,23 @@ CString Text(int value) { return CString(std::to_wstring(value).c_str()); }
 
 // One row of "comparmsset" or "comparmsset_total", in field order.
 std::vector<CString> SystemRow(const TypeParm& p) {
-  return {Text(p.id),         L"-1",          L"0", Text(p.parmtype),   Text(p.comtype),  Text(p.subcomtype),
-          CString(L"display ") + p.name, p.name, p.value, L"0", L"", L"", Text(p.inputmode), Text(p.datatype),
-          L"0",               Text(p.id),     L"0"};
+  return {Text(p.id),
+          L"-1",
+          L"0",
+          Text(p.parmtype),
+          Text(p.comtype),
+          Text(p.subcomtype),
+          CString(L"display ") + p.name,
+          p.name,
+          p.value,
+          L"0",
+          L"",
+          L"",
+          Text(p.inputmode),
+          Text(p.datatype),
+          L"0",
+          Text(p.id),
+          L"0"};
 }
 }  // namespace
 
@@ -42,7 +56,8 @@ void ComopsFixture::SetUp() {
   CreateTable<CSysComParamsSetTable>(Kind::DB_SysData);
   CreateTable<CProject_ComParmsSet_TotalTable>(Kind::DB_Project);
   CreateTable<CProject_ComParmsSetTable>(Kind::DB_Project);
-  CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project, {{L"1", L"0", L"GangJinMode", L"", L"0", L"0", L"0", L"", L""}});
+  CreateTable<CProject_ProjectInfoTable>(Kind::DB_Project,
+                                         {{L"1", L"0", L"GangJinMode", L"", L"0", L"0", L"0", L"", L""}});
   CreateTable<CProject_ComponentsTable>(Kind::DB_Project);
   CreateTable<CProject_FloorTable>(Kind::DB_Project);
   CreateTable<CProject_FloorBGModeTable>(Kind::DB_Project);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "AccessProject_GraphicsResultTable.h"
 #include "AccessProject_OwnGangjinVectorTable.h"
@@ -167,8 +167,14 @@ class RoomReferences : public ComopsFixture {
     AddComponent(203, 702, 4, L"D1");
     AddComponent(204, 710, 5, L"T1");
     AddComponent(101, 701, 5, L"room",
-                 {{L"Tnqm", L"201"}, {L"Znqm", L"202"}, {L"Qnqm", L"-1"}, {L"ldm", L"203"}, {L"tp", L"204"},
-                  {L"xx", L"202"}, {L"unknown", L"999"}, {L"note", L"201"}});
+                 {{L"Tnqm", L"201"},
+                  {L"Znqm", L"202"},
+                  {L"Qnqm", L"-1"},
+                  {L"ldm", L"203"},
+                  {L"tp", L"204"},
+                  {L"xx", L"202"},
+                  {L"unknown", L"999"},
+                  {L"note", L"201"}});
   }
   static constexpr const wchar_t* kRefreshed =
       L"DJXS=,Tnqm=202,Znqm=202,Qnqm=-1,ldm=-1,tp=204,xx=-1,unknown=-1,note=201";

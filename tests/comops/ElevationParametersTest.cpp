@@ -1,6 +1,6 @@
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "AccessSysData_ComParamsSet_GdtzTable.h"
 #include "ComopsFixture.h"
@@ -20,17 +20,16 @@ class ElevationParameters : public ComopsFixture {
   void SetUp() override {
     ComopsFixture::SetUp();
     // Rows stored out of parmid order: the reads order them.
-    CreateTable<CSysComParamsSet_GdtzTable>(Kind::DB_SysData,
-                                            {{L"6", L"201", L"dbg", L"顶标高", L"2"},
-                                             {L"5", L"201", L"dibg", L"底标高", L"1"},
-                                             {L"1", L"101", L"dbg", L"梁顶", L"2"},
-                                             {L"10", L"501", L"jdbg", L"基底", L"1"},
-                                             {L"20", L"502", L"jdbg", L"顶", L"2"},
-                                             {L"21", L"502", L"jdibg", L"底", L"1"},
-                                             {L"30", L"301", L"a", L"a", L"1"},
-                                             {L"31", L"301", L"b", L"b", L"1"},
-                                             {L"32", L"301", L"c", L"c", L"3"},
-                                             {L"40", L"401", L"dbg", L"板顶", L"3"}});
+    CreateTable<CSysComParamsSet_GdtzTable>(Kind::DB_SysData, {{L"6", L"201", L"dbg", L"顶标高", L"2"},
+                                                               {L"5", L"201", L"dibg", L"底标高", L"1"},
+                                                               {L"1", L"101", L"dbg", L"梁顶", L"2"},
+                                                               {L"10", L"501", L"jdbg", L"基底", L"1"},
+                                                               {L"20", L"502", L"jdbg", L"顶", L"2"},
+                                                               {L"21", L"502", L"jdibg", L"底", L"1"},
+                                                               {L"30", L"301", L"a", L"a", L"1"},
+                                                               {L"31", L"301", L"b", L"b", L"1"},
+                                                               {L"32", L"301", L"c", L"c", L"3"},
+                                                               {L"40", L"401", L"dbg", L"板顶", L"3"}});
     AddTypeParms({{1, 101, kQ, L"dbg"},
                   {2, 201, kQ, L"dbg"},
                   {3, 201, kQ, L"dibg", L"", 0, 0, 2},
@@ -87,11 +86,11 @@ TEST_F(ElevationParameters, RecordsArePlacedByRowsAndMode) {
     const wchar_t* first;  // name=value (the parameter's display name) or "untouched"
     const wchar_t* second;
   } cases[] = {
-      {101, 2, L"untouched", L"dbg=2900 (display dbg)"},           // one row, mode 2, macro expanded
-      {103, 1, L"jdbg=-1500 (display jdbg)", L"untouched"},        // one row, mode 1
-      {107, 3, L"dbg=5 (display dbg)", L"untouched"},              // one row, any other mode
+      {101, 2, L"untouched", L"dbg=2900 (display dbg)"},              // one row, mode 2, macro expanded
+      {103, 1, L"jdbg=-1500 (display jdbg)", L"untouched"},           // one row, mode 1
+      {107, 3, L"dbg=5 (display dbg)", L"untouched"},                 // one row, any other mode
       {102, 1, L"dbg=3300 (display dbg)", L"dibg=0 (display dibg)"},  // the larger parmid first
-      {106, 1, L"untouched", L"untouched"},              // three rows
+      {106, 1, L"untouched", L"untouched"},                           // three rows
       {999, 0, L"untouched", L"untouched"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,6 @@
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ComopsFixture.h"
 #include "ComponentsContainer.h"
@@ -178,8 +178,13 @@ TEST_F(Elevations, AnEditRecomputesTheDependentElevation) {
       {501, L"jcdbg", L"jdbg", L"2400"},    // jcdbg - Height
       {501, L"other", L"jcdbg", L"4000"},
   };
-  AddTypeParms({{1, 502, kQ, L"jdbg"}, {2, 502, kQ, L"jdibg"}, {3, 502, kQ, L"Height"},
-                {4, 501, kQ, L"jcdbg"}, {5, 501, kQ, L"jdbg"}, {6, 501, kQ, L"Height"}, {7, 101, kQ, L"dbg"}});
+  AddTypeParms({{1, 502, kQ, L"jdbg"},
+                {2, 502, kQ, L"jdibg"},
+                {3, 502, kQ, L"Height"},
+                {4, 501, kQ, L"jcdbg"},
+                {5, 501, kQ, L"jdbg"},
+                {6, 501, kQ, L"Height"},
+                {7, 101, kQ, L"dbg"}});
   AddFloor(1, L"1", 0);
   int id = 100;
   for (const auto& c : cases) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <type_traits>
-
-#include <gtest/gtest.h>
 
 #include "AccessProject_SpecificGravityTable.h"
 #include "ComopsFixture.h"
@@ -36,8 +36,8 @@ TEST_F(LapSpliceForms, TheFormOfADiameterWithoutTheCache) {
     int vertical;
     int form;
   } cases[] = {
-      {12, 0, 3}, {12, 1, 4}, {6, 0, 3},    {14, 0, 2}, {25, 1, 5},  {13, 0, 1},
-      {12.5, 0, 1}, {5, 0, 1}, {32, 0, 1}, {15, 0, 2}, {26, 1, 1},
+      {12, 0, 3},   {12, 1, 4}, {6, 0, 3},  {14, 0, 2}, {25, 1, 5}, {13, 0, 1},
+      {12.5, 0, 1}, {5, 0, 1},  {32, 0, 1}, {15, 0, 2}, {26, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.diameter);
@@ -57,7 +57,7 @@ TEST_F(LapSpliceForms, CachedAndUncachedLookupsAnswerByTheirOwnRules) {
     int cached;
     int cachedVertical;
   } cases[] = {
-      {12, 2, 2, 20}, {12.05, 3, 2, 20}, {12.5, 3, 3, 30}, {28, 1, 1, 1},
+      {12, 2, 2, 20}, {12.05, 3, 2, 20}, {12.5, 3, 3, 30},  {28, 1, 1, 1},
       {0, 2, 2, 20},  {25, 3, 3, 30},    {25.05, 1, 3, 30},
   };
   for (const auto& c : cases) {
@@ -132,12 +132,11 @@ TEST_F(LapSpliceForms, TheFormsAsADataSetAndAsText) {
 }
 
 TEST_F(LapSpliceForms, TheEarlierCacheAnswersTheListedDiametersOnly) {
-  CreateTable<CProject_SpecificGravityTable>(CKtDataBase::DB_Project,
-                                             {{L"1", L"1", L"1", L"60", L"0.222"},
-                                              {L"2", L"1", L"1", L"120", L"0.888"},
-                                              {L"3", L"1", L"1", L"130", L"1.04"},
-                                              {L"4", L"1", L"1", L"140", L"1.21"},
-                                              {L"5", L"1", L"1", L"280", L"4.83"}});
+  CreateTable<CProject_SpecificGravityTable>(CKtDataBase::DB_Project, {{L"1", L"1", L"1", L"60", L"0.222"},
+                                                                       {L"2", L"1", L"1", L"120", L"0.888"},
+                                                                       {L"3", L"1", L"1", L"130", L"1.04"},
+                                                                       {L"4", L"1", L"1", L"140", L"1.21"},
+                                                                       {L"5", L"1", L"1", L"280", L"4.83"}});
   AddWithForms(101, {{L"6-12", L"3", L"4"}, {L"bad", L"9", L"9"}, {L"14-25", L"2", L"5"}});
   AddComponent(102, 101, 1, L"no forms");
   CKtComDjxsCach cache;

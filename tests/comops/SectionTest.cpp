@@ -1,6 +1,6 @@
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "AccessProject_ComponentsTable.h"
 #include "ComopsFixture.h"
@@ -12,7 +12,7 @@ namespace {
 
 using comops::ComopsFixture;
 using CC = CComponentsContainer;
-constexpr int kQ = 2;  // quantity-side parameter type
+constexpr int kQ = 2;   // quantity-side parameter type
 constexpr int kGJ = 3;  // rebar parameter type
 
 class Sections : public ComopsFixture {
@@ -27,7 +27,7 @@ TEST_F(Sections, ModesFromTheDiagramId) {
     int vectorFlag;
     int columnMode;
   } cases[] = {
-      {L"20101", 1, 1}, {L"20202", 1, 1},  {L"20308", 0, 3}, {L"20402", 0, 2}, {L"20304", 0, 6},
+      {L"20101", 1, 1},  {L"20202", 1, 1}, {L"20308", 0, 3}, {L"20402", 0, 2}, {L"20304", 0, 6},
       {L"20413", 0, 14}, {L"10101", 1, 3}, {L"80901", 1, 3}, {L"20102", 0, 2}, {L"0", 0, 3},
   };
   int id = 100;
@@ -58,9 +58,13 @@ TEST_F(Sections, ModesFromTheDiagramId) {
 }
 
 TEST_F(Sections, SectionTextOfBeamsAndColumns) {
-  AddTypeParms({{1, 101, kQ, L"Width"}, {2, 101, kQ, L"Length"},
-                {3, 201, kQ, L"Width"}, {4, 201, kQ, L"Length"}, {5, 201, kQ, L"VectorID"},
-                {6, 301, kQ, L"Width"}, {7, 301, kQ, L"Length"}});
+  AddTypeParms({{1, 101, kQ, L"Width"},
+                {2, 101, kQ, L"Length"},
+                {3, 201, kQ, L"Width"},
+                {4, 201, kQ, L"Length"},
+                {5, 201, kQ, L"VectorID"},
+                {6, 301, kQ, L"Width"},
+                {7, 301, kQ, L"Length"}});
   AddFloor(1, L"1", 0, 2800);
   AddComponent(101, 101, 1, L"beam", {{L"Width", L"300"}, {L"Length", L"600"}});
   AddComponent(102, 101, 1, L"macro beam", {{L"Width", L"$cg"}, {L"Length", L"600"}});
@@ -73,7 +77,7 @@ TEST_F(Sections, SectionTextOfBeamsAndColumns) {
     int result;
     const wchar_t* jm;
   } cases[] = {
-      {101, 101, 1, L"300*600"}, {102, 101, 1, L"2800*600"}, {103, 201, 1, L"400"},
+      {101, 101, 1, L"300*600"}, {102, 101, 1, L"2800*600"},  {103, 201, 1, L"400"},
       {104, 201, 1, L"400*500"}, {105, 301, 0, L"untouched"},
   };
   for (const auto& c : cases) {
@@ -85,8 +89,12 @@ TEST_F(Sections, SectionTextOfBeamsAndColumns) {
 }
 
 TEST_F(Sections, RemarksFromTheDiagramTemplate) {
-  AddTypeParms({{1, 301, kQ, L"VectorID"}, {2, 301, kQ, L"h"}, {3, 301, kQ, L"w"}, {4, 301, kGJ, L"r"},
-                {5, 301, 1, L"g"}, {6, 301, 4, L"s"}});
+  AddTypeParms({{1, 301, kQ, L"VectorID"},
+                {2, 301, kQ, L"h"},
+                {3, 301, kQ, L"w"},
+                {4, 301, kGJ, L"r"},
+                {5, 301, 1, L"g"},
+                {6, 301, 4, L"s"}});
   const struct {
     int diagram;
     const wchar_t* note;
@@ -104,9 +112,15 @@ TEST_F(Sections, RemarksFromTheDiagramTemplate) {
   for (const auto& c : cases) {
     AddSystemDiagram(c.diagram, 301, c.note);
     AddComponent(++id, 301, 1, L"wall",
-                 {{L"VectorID", CString(std::to_wstring(c.diagram).c_str())}, {L"h", L"300"}, {L"w", L"200"},
-                  {L"r", L"ring"}, {L"g", L"global"}, {L"s", L"setting"}});
-    SetDiagramParms(id, {{L"Line", L"L1", L"500|0,0|500,0"}, {L"PLine", L"P1", L"1|2"}, {L"Text", L"h", L"999"},
+                 {{L"VectorID", CString(std::to_wstring(c.diagram).c_str())},
+                  {L"h", L"300"},
+                  {L"w", L"200"},
+                  {L"r", L"ring"},
+                  {L"g", L"global"},
+                  {L"s", L"setting"}});
+    SetDiagramParms(id, {{L"Line", L"L1", L"500|0,0|500,0"},
+                         {L"PLine", L"P1", L"1|2"},
+                         {L"Text", L"h", L"999"},
                          {L"Text", L"D", L"7"}});
   }
   id = 100;
@@ -147,10 +161,14 @@ TEST_F(Sections, RemarksThatCannotBeMade) {
 }
 
 TEST_F(Sections, RemarksOfSlabStrips) {
-  AddTypeParms({{1, 1101, kGJ, L"GJMS"}, {2, 1102, kGJ, L"other"},
-                {3, 1107, kGJ, L"componenttype"}, {4, 1207, kGJ, L"other"},
-                {5, 1108, kGJ, L"VectorID_Gj"}, {6, 1108, kGJ, L"CJ"},
-                {7, 1208, kGJ, L"VectorID_Gj"}, {8, 1208, kGJ, L"CJ"}});
+  AddTypeParms({{1, 1101, kGJ, L"GJMS"},
+                {2, 1102, kGJ, L"other"},
+                {3, 1107, kGJ, L"componenttype"},
+                {4, 1207, kGJ, L"other"},
+                {5, 1108, kGJ, L"VectorID_Gj"},
+                {6, 1108, kGJ, L"CJ"},
+                {7, 1208, kGJ, L"VectorID_Gj"},
+                {8, 1208, kGJ, L"CJ"}});
   AddComponent(101, 1101, 1, L"gjms", {{L"GJMS", L"A10@200"}});
   AddComponent(102, 1102, 1, L"no gjms");
   const wchar_t* const stripTypes[] = {L"414", L"415", L"416", L"417", L"400"};
@@ -169,9 +187,9 @@ TEST_F(Sections, RemarksOfSlabStrips) {
     int result;
     const wchar_t* remark;
   } cases[] = {
-      {101, 1, L"A10@200"}, {102, 0, L"before"}, {111, 1, L"柱上板带"}, {112, 1, L"跨中板带"},
-      {113, 1, L"柱下板带"}, {114, 1, L"跨中板带"}, {115, 1, L"before"}, {120, 0, L"before"},
-      {121, 1, L"bcj"},      {122, 1, L"cj"},     {123, 1, L"fbcj"},   {124, 1, L"before"},
+      {101, 1, L"A10@200"},  {102, 0, L"before"},   {111, 1, L"柱上板带"}, {112, 1, L"跨中板带"},
+      {113, 1, L"柱下板带"}, {114, 1, L"跨中板带"}, {115, 1, L"before"},   {120, 0, L"before"},
+      {121, 1, L"bcj"},      {122, 1, L"cj"},       {123, 1, L"fbcj"},     {124, 1, L"before"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -182,10 +200,14 @@ TEST_F(Sections, RemarksOfSlabStrips) {
 }
 
 TEST_F(Sections, AnEditedRemarkIsStoredWhereTheTypeKeepsIt) {
-  AddTypeParms({{1, 1101, kGJ, L"GJMS"}, {2, 1102, kGJ, L"other"},
-                {3, 1108, kGJ, L"VectorID_Gj"}, {4, 1108, kGJ, L"CJ"},
+  AddTypeParms({{1, 1101, kGJ, L"GJMS"},
+                {2, 1102, kGJ, L"other"},
+                {3, 1108, kGJ, L"VectorID_Gj"},
+                {4, 1108, kGJ, L"CJ"},
                 {5, 1107, kGJ, L"componenttype"},
-                {6, 101, kQ, L"Width"}, {7, 101, kQ, L"Length"}, {8, 101, kGJ, L"jm"}});
+                {6, 101, kQ, L"Width"},
+                {7, 101, kQ, L"Length"},
+                {8, 101, kGJ, L"jm"}});
   AddComponent(101, 1101, 1, L"gjms");
   AddComponent(102, 1102, 1, L"no gjms");
   AddComponent(103, 1108, 1, L"strip", {{L"VectorID_Gj", L"110804"}});

@@ -124,7 +124,8 @@ int CProject_FloorOperate::AppendNewFloorRow(int sourceFloorId, int& newId) {
   if (!GetNewLcmc(name) || !GetNewFloorID(id) ||
       !floorops::TableMaxId(FloorField::table_name, FloorField::showid, topShowId))
     return 0;
-  if (!m_pFloorDataSet) m_pFloorDataSet = floorops::LoadRows<CProject_FloorTable>(floorops::FloorIs(FloorField::id, sourceFloorId));
+  if (!m_pFloorDataSet)
+    m_pFloorDataSet = floorops::LoadRows<CProject_FloorTable>(floorops::FloorIs(FloorField::id, sourceFloorId));
   if (!m_pFloorDataSet || m_pFloorDataSet->GetRowCount() < 1) return 0;
   const int row = floorops::AppendCopy(*m_pFloorDataSet, *m_pFloorDataSet, 1);
   if (!row) return 0;

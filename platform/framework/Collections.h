@@ -121,6 +121,9 @@ template <typename KEY, typename ARG_KEY, typename VALUE, typename ARG_VALUE>
 class KT_EXPORT CMap {
  public:
   CMap() = default;
+  // Nodes are allocated one at a time, so the allocation block size the
+  // framework takes has nothing to size here.
+  explicit CMap(INT_PTR blockSize) { static_cast<void>(blockSize); }
   virtual ~CMap() = default;
 
   INT_PTR GetCount() const { return static_cast<INT_PTR>(m_.size()); }

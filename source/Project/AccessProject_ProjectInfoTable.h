@@ -50,8 +50,9 @@ class KT_EXPORT CProject_ProjectInfoTable : public CSQLDataSet {
 
 class KT_EXPORT CAccessProject_ProjectInfoTable : public CKTVQAccessTable {
  public:
-  // The rebar mode: 1 the 11G rules, 0 the 03G rules.
-  enum GangJinMode {
+  // The rebar mode: 1 the 11G rules, 0 the 03G rules. Parameter rows and
+  // lookups also pass -1, every mode, so the type holds any int.
+  enum GangJinMode : int {
     GangJinMode_03G = 0,
     GangJinMode_11G = 1,
   };

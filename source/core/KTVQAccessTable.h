@@ -105,6 +105,9 @@ class KT_EXPORT CKTVQAccessTable {
   // statement; null without connection or cursor, else the set, filled or not.
   template <typename Schema>
   Schema* GetDataSetByCursor(const std::wstring& sql, bool attach) const;
+  // The same for a statement with parameters: bind(cursor) binds them first.
+  template <typename Schema, typename Bind>
+  Schema* GetDataSetByCursor(const std::wstring& sql, bool attach, Bind&& bind) const;
   // A new declared schema object without rows, attached when asked and the
   // connection is there. With requireConnection, null without connection.
   template <typename Schema>
@@ -219,8 +222,14 @@ Schema* CKTVQAccessTable::GetDataSetBySelect(const CString& where) const {
 
 template <typename Schema>
 Schema* CKTVQAccessTable::GetDataSetByCursor(const std::wstring& sql, bool attach) const {
+  return GetDataSetByCursor<Schema>(sql, attach, [](CKTSQLTableCtrl&) {});
+}
+
+template <typename Schema, typename Bind>
+Schema* CKTVQAccessTable::GetDataSetByCursor(const std::wstring& sql, bool attach, Bind&& bind) const {
   std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(CString(sql));
   if (!cursor) return nullptr;
+  bind(*cursor);
   auto dataSet = std::make_unique<Schema>();
   dataSet->InitFieldStr();
   if (attach) m_pConnect->RegSQLCtrl(dataSet.get());

@@ -5,9 +5,13 @@
 #include "AccessProject_AxisTable.h"
 #include "AccessProject_ComFolderTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
+#include "AccessSysData_GraphMapTable.h"
+#include "AccessSysData_VectorGraphTable.h"
+#include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CMemFile.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
+#include "Project_ManageVectorGraph.h"
 #include "ThreeTables.h"
 
 namespace {
@@ -116,6 +120,26 @@ class SteelInsert : public Attempt {
   CArray<NDataModelDataSet*> paramArg_;
 };
 
+// A diagram pair copied into a project that holds one pair already: two
+// diagram rows and their link.
+class DiagramCopy : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
+    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
+    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
+  }
+  bool Call() override {
+    CMemFile drawing;  // emptied by each copy
+    drawing.Write("drawing", 7);
+    char info[] = "entity info";
+    int vq = 0;
+    int gj = 0;
+    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
+           vq == 10000002 && gj == 10000002;
+  }
+};
+
 class Faults : public FaultLoop {};
 
 TEST_F(Faults, DataSetUpdateWithRollbackJournal) {
@@ -148,6 +172,13 @@ TEST_F(Faults, FolderIdInsert) {
 
 TEST_F(Faults, SteelDiagramsInsert) {
   const auto result = Run([] { return std::make_unique<SteelInsert>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, DiagramPairCopiedWithItsLink) {
+  const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);

@@ -123,7 +123,7 @@ int CComParmsCache::InitComParmsCache() {
   CKTSQLTableCtrl* projectRaw = nullptr;
   CAccessProject_ComParmsSet_TotalTable().GetTableCtrl_GangJinMode(mode, projectRaw);
   std::unique_ptr<CKTSQLTableCtrl> project(projectRaw);
-  AppendSystemRows(*system, project.get(), mode, true);
+  if (!AppendSystemRows(*system, project.get(), mode, true)) return 0;
 
   raw = nullptr;
   if (!CAccessSysData_ComParamsSetTable().GetSQLDataSetTable(raw) || !raw) return 0;
@@ -131,15 +131,14 @@ int CComParmsCache::InitComParmsCache() {
   projectRaw = nullptr;
   CAccessProject_ComParmsSetTable().GetTableCtrl_GangJinMode(mode, projectRaw);
   project.reset(projectRaw);
-  AppendSystemRows(*system, project.get(), mode, false);
-  return 1;
+  return AppendSystemRows(*system, project.get(), mode, false) ? 1 : 0;
 }
 
-void CComParmsCache::AppendSystemRows(CKTSQLTableCtrl& systemRows, CKTSQLTableCtrl* projectRows, int mode,
+bool CComParmsCache::AppendSystemRows(CKTSQLTableCtrl& systemRows, CKTSQLTableCtrl* projectRows, int mode,
                                      bool globalTable) {
   CSysComParamsSetTable system;
   system.InitFieldStr();
-  systemRows.GetDataSet(&system);
+  if (!systemRows.GetDataSet(&system)) return false;
   const ProjectValues overrides(projectRows);
 
   CSysComParamsSetTable& shared = *m_pDefDataSet;
@@ -171,12 +170,14 @@ void CComParmsCache::AppendSystemRows(CKTSQLTableCtrl& systemRows, CKTSQLTableCt
     else current->m_RowArr.Add(added);
   }
   if (current) FinishRecord(std::move(current));
+  return true;
 }
 
 void CComParmsCache::FinishRecord(std::unique_ptr<CComParmsInfo> record) {
+  const int comType = record->m_iComType;
   CComParmsInfo* earlier = nullptr;
-  if (!m_TypeMap.Lookup(record->m_iComType, earlier)) {
-    m_TypeMap.SetAt(record->m_iComType, record.release());
+  if (!m_TypeMap.Lookup(comType, earlier)) {
+    m_TypeMap.SetAt(comType, record.release());
     return;
   }
   // A later run of the same type adds its own rows; the global rows it
@@ -227,7 +228,7 @@ int CComParmsCache::Resume(CKTSQLTableCtrl* raw) {
 
   CSysComParamsSetTable system;
   system.InitFieldStr();
-  cursor->GetDataSet(&system);
+  if (!cursor->GetDataSet(&system)) return 0;
   int start = 1;
   for (int row = 1; row <= system.GetRowCount(); ++row) {
     const NDataModelRecord& from = *system.GetRecord(row);

@@ -58,9 +58,10 @@ class CComParmsCache {
  private:
   using TypeMap = CMap<int, int, CComParmsInfo*, CComParmsInfo*>;
 
-  // Appends the accepted rows of one system table, with the project's values.
-  // Without a row list, global rows: their numbers go to m_GlobalRows.
-  void AppendSystemRows(CKTSQLTableCtrl& systemRows, CKTSQLTableCtrl* projectRows, int mode, bool globalTable);
+  // Appends the accepted rows of one system table with the project's values:
+  // the global rows (their numbers kept in m_GlobalRows) or the type rows
+  // (their numbers in the records). False when the table cannot be read.
+  bool AppendSystemRows(CKTSQLTableCtrl& systemRows, CKTSQLTableCtrl* projectRows, int mode, bool globalTable);
   // Stores a finished record, or merges it into the type's earlier one.
   void FinishRecord(std::unique_ptr<CComParmsInfo> record);
   int Resume(CKTSQLTableCtrl* systemRows);

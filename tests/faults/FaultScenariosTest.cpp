@@ -4,14 +4,21 @@
 
 #include "AccessProject_AxisTable.h"
 #include "AccessProject_ComFolderTable.h"
+#include "AccessProject_ComParmsSetTable.h"
+#include "AccessProject_ComParmsSet_TotalTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
+#include "AccessProject_ProjectInfoTable.h"
+#include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "AccessSysData_GraphMapTable.h"
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CMemFile.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
+#include "ProjectFixture.h"
+#include "Project_ComParmsCache.h"
 #include "Project_ManageVectorGraph.h"
+#include "TempFolder.h"
 #include "ThreeTables.h"
 
 namespace {
@@ -19,19 +26,20 @@ namespace {
 using faults::Attempt;
 using faults::FaultLoop;
 
-CConnect_sqlite* Project() { return CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project); }
-
 // Creates the schema's table with the rows (texts in field order) through
 // the library's own create and a plain insert.
 template <typename Schema>
-void CreateWithRows(const std::vector<std::vector<std::wstring>>& rows) {
+void CreateWithRows(const std::vector<std::vector<std::wstring>>& rows,
+                    CKtDataBase::DataBaseName kind = CKtDataBase::DB_Project) {
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(kind);
+  ASSERT_NE(connection, nullptr);
   Schema schema;
   schema.InitFieldStr();
-  ASSERT_TRUE(Project()->DoCreateSQLTable(&schema));
+  ASSERT_TRUE(connection->DoCreateSQLTable(&schema));
   for (const auto& row : rows) {
     std::wstring sql = L"insert into " + std::wstring(schema.GetTableName().GetString()) + L" values(";
     for (std::size_t i = 0; i < row.size(); ++i) sql += (i ? L",'" : L"'") + row[i] + L"'";
-    ASSERT_TRUE(Project()->ExecuteSQL(CString((sql + L")").c_str())));
+    ASSERT_TRUE(connection->ExecuteSQL(CString((sql + L")").c_str())));
   }
 }
 
@@ -140,6 +148,41 @@ class DiagramCopy : public Attempt {
   }
 };
 
+// The parameter cache's save: both project override tables emptied and
+// rewritten from the shared default rows, in one transaction.
+class ParameterCacheSave : public Attempt {
+ public:
+  void Prepare() override {
+    const CString system = folder_.File(L"sysdata.db");
+    testsupport::CreateEmptyDatabase(system);
+    ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(CKtDataBase::DB_SysData, system));
+    std::vector<std::vector<std::wstring>> globals, types;
+    for (int i = 1; i <= 5; ++i) globals.push_back(SystemRow(i, -1, L"G" + std::to_wstring(i)));
+    for (int i = 10; i < 50; ++i) types.push_back(SystemRow(i, 101 + i % 3, L"P" + std::to_wstring(i)));
+    CreateWithRows<CSysComParamsSet_TotalTable>(globals, CKtDataBase::DB_SysData);
+    CreateWithRows<CSysComParamsSetTable>(types, CKtDataBase::DB_SysData);
+    CreateWithRows<CProject_ProjectInfoTable>({{L"1", L"0", L"GangJinMode", L"", L"1", L"0", L"0", L"", L""}});
+    // Overrides saved earlier for the other mode, which the save removes.
+    CreateWithRows<CProject_ComParmsSet_TotalTable>({{L"1", L"0", L"-1", L"0", L"G1", L"old", L""}});
+    CreateWithRows<CProject_ComParmsSetTable>({{L"10", L"0", L"102", L"0", L"P10", L"old", L""}});
+    ASSERT_EQ(cache_.InitComParmsCache(), 1);
+    shared_ = cache_.GetDefComParmDataSet();
+    shared_->SetAsString(L"parmvalue", 7, L"edited");
+  }
+  bool Call() override { return cache_.SaveDefComParmsDataSet(CAccessProject_ProjectInfoTable::GangJinMode_11G) == 1; }
+  std::string SetsState() const override { return shared_ ? StateOf(*shared_) : std::string(); }
+
+ private:
+  static std::vector<std::wstring> SystemRow(int id, int comtype, const std::wstring& name) {
+    const std::wstring n = std::to_wstring(id);
+    return {n, L"-1", L"0", L"2", std::to_wstring(comtype), L"0", L"", name, L"v" + n, L"0", L"", L"", L"0",
+            L"0", L"0", n, L"0"};
+  }
+  testsupport::TempFolder folder_;
+  CComParmsCache cache_;
+  NDataModelDataSet* shared_ = nullptr;  // the cache's
+};
+
 class Faults : public FaultLoop {};
 
 TEST_F(Faults, DataSetUpdateWithRollbackJournal) {
@@ -165,6 +208,13 @@ TEST_F(Faults, NestedScopesOverThreeTables) {
 
 TEST_F(Faults, FolderIdInsert) {
   const auto result = Run([] { return std::make_unique<FolderInsert>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, ParameterCacheSave) {
+  const auto result = Run([] { return std::make_unique<ParameterCacheSave>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);

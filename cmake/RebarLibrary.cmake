@@ -43,6 +43,8 @@ set_target_properties(rebardata_objects PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON)
 target_compile_features(rebardata_objects PUBLIC cxx_std_17)
 target_include_directories(rebardata_objects PUBLIC ${REBAR_INCLUDE_DIRS})
+# The codec's UTF rules are ICU's header macros: nothing of ICU is linked.
+target_include_directories(rebardata_objects PRIVATE ${ICU_INCLUDE_DIRS})
 target_link_libraries(rebardata_objects PUBLIC ${REBAR_DEPENDENCIES})
 
 # While the major version is 0, every minor version may change the interface.

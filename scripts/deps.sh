@@ -2,12 +2,13 @@
 # Installs the Debian packages the build needs, skipping those already present.
 set -euo pipefail
 
-# The library needs SQLite and libxml2; muparser is a benchmark's baseline
+# The library needs SQLite, libxml2 and the ICU headers (the text codec);
+# ICU is linked by the codec benchmark only; muparser is a benchmark's baseline
 # only; binutils gives nm for the check of the exported symbols.
 packages=(
   cmake ninja-build g++ binutils pkg-config
   clang libclang-rt-14-dev
-  libsqlite3-dev libxml2-dev libmuparser-dev
+  libsqlite3-dev libxml2-dev libmuparser-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -22,40 +22,6 @@ bool EqualNoCase(std::wstring_view a, std::wstring_view b) {
   return true;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-  while (i < n) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) { ++i; continue; }
-    std::size_t extra = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i - 1 < extra) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const unsigned char t = static_cast<unsigned char>(bytes[i + k]);
-      const unsigned char lo = k == 1 ? low : 0x80;
-      const unsigned char hi = k == 1 ? high : 0xBF;
-      if (t < lo || t > hi) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 std::wstring_view Unquote(std::wstring_view value) {
   if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front())
     return value.substr(1, value.size() - 2);
@@ -68,8 +34,8 @@ std::wstring DecodeIniBytes(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
     return textcodec::Utf16LEBytesToWide(reinterpret_cast<const unsigned char*>(bytes.data()) + 2, bytes.size() - 2);
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return textcodec::Utf8ToWide(bytes.substr(3));
-  if (IsValidUtf8(bytes)) return textcodec::Utf8ToWide(bytes);
-  return textcodec::CodePageToWide(bytes, "GB18030");
+  if (textcodec::IsUtf8(bytes)) return textcodec::Utf8ToWide(bytes);
+  return textcodec::CodePageToWide(bytes, textcodec::SystemCodePage());
 }
 
 bool FindIniValue(std::wstring_view text, std::wstring_view section, std::wstring_view key, std::wstring& value) {

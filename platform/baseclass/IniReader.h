@@ -7,7 +7,8 @@
 namespace baseclass {
 
 // The text of an ini file: UTF-16LE after an FF FE mark, UTF-8 after an
-// EF BB BF mark or when the bytes are valid UTF-8, GB18030 otherwise.
+// EF BB BF mark or when the bytes are well-formed UTF-8, otherwise the code
+// page that archives read single-byte texts in (textcodec::SystemCodePage).
 std::wstring DecodeIniBytes(std::string_view bytes);
 
 // The value of key in section. Sections and keys match without regard to ASCII

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
-#include "NDataText.h"
+#include "NDataModelRecord.h"
+#include "TextCodec.h"
 
 IMPLEMENT_DYNCREATE(CKT_StorageDataSet, NDbDataSet)
 
@@ -72,6 +74,22 @@ class Unpacker {
   std::size_t left_;
 };
 
+// The memory one row takes in a set of `fields` fields: the record with
+// its cells in one block, the block's own overhead and the slots that hold it
+// while loading and in the set.
+constexpr std::size_t kBlockOverhead = 16;
+std::size_t RowCost(std::size_t fields) {
+  return sizeof(NDataModelRecord) + fields * sizeof(NDataCell) + kBlockOverhead + 2 * sizeof(void*);
+}
+
+// What reading `length` packed bytes may build.
+std::size_t HeapBudget(std::size_t length) {
+  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+  const std::size_t perByte = CKT_StorageDataSet::kHeapPerPackedByte;
+  if (length > (kMax - CKT_StorageDataSet::kHeapSlack) / perByte) return kMax;
+  return length * perByte + CKT_StorageDataSet::kHeapSlack;
+}
+
 std::size_t CellSize(const NDataCell& c) {
   switch (c.GetKind()) {
     case NDataCell::Null: return 1;
@@ -89,20 +107,31 @@ int CKT_StorageDataSet::DataSet2Buffer(BYTE*& buffer, long& length) const {
   const int fields = GetFieldCount();
   std::vector<std::string> names;
   std::size_t size = 4 + 2 + 2 + 4;
-  const std::string table = ndata_text::ToUtf8(GetTableName().str());
+  const std::string table = textcodec::WideToUtf8(GetTableName().str());
   size += 4 + table.size() + 4;
   for (const Field& f : Fields()) {
-    names.push_back(ndata_text::ToUtf8(f.name.str()));
+    names.push_back(textcodec::WideToUtf8(f.name.str()));
     size += 4 + names.back().size() + 4 + 4 + 1;
   }
   size += 4;
-  const int rows = GetRowCount();
-  for (int r = 1; r <= rows; ++r) {
-    const NDataModelRecord* rec = GetRecord(r);
+  // All rows: the visible ones, then those a filter hides.
+  std::vector<const NDataModelRecord*> rows;
+  rows.reserve(static_cast<std::size_t>(GetRowCount()) + static_cast<std::size_t>(GetRowCount(NDataBuffer_Filter)));
+  for (int list : {NDataBuffer_Primary, NDataBuffer_Filter})
+    for (int r = 1; r <= GetRowCount(list); ++r) rows.push_back(GetRecord(r, list));
+  if (rows.size() > std::numeric_limits<std::uint32_t>::max()) return 0;
+  std::size_t heap = rows.size() * RowCost(static_cast<std::size_t>(fields));
+  for (const NDataModelRecord* rec : rows) {
     size += 1;
-    for (int f = 0; f < fields; ++f) size += CellSize(rec->GetCell(f));
+    for (int f = 0; f < fields; ++f) {
+      const NDataCell& cell = rec->GetCell(f);
+      size += CellSize(cell);
+      heap += cell.GetBytes().size();
+    }
   }
   if (size > static_cast<std::size_t>(std::numeric_limits<long>::max())) return 0;
+  // A reader would refuse these bytes: they would build more than it spends.
+  if (heap > HeapBudget(size)) return 0;
 
   auto* out = new BYTE[size];
   Packer p(out);
@@ -119,9 +148,8 @@ int CKT_StorageDataSet::DataSet2Buffer(BYTE*& buffer, long& length) const {
     p.U32(static_cast<std::uint32_t>(field.size));
     p.U8(static_cast<std::uint8_t>((field.pk ? kPk : 0) | (field.blob ? kBlob : 0)));
   }
-  p.U32(static_cast<std::uint32_t>(rows));
-  for (int r = 1; r <= rows; ++r) {
-    const NDataModelRecord* rec = GetRecord(r);
+  p.U32(static_cast<std::uint32_t>(rows.size()));
+  for (const NDataModelRecord* rec : rows) {
     p.U8(0);  // row flags, none yet
     for (int f = 0; f < fields; ++f) {
       const NDataCell& c = rec->GetCell(f);
@@ -157,7 +185,7 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
   LoadedData loaded;
   std::string_view text;
   if (!in.Text(text)) return 0;
-  loaded.table = CString(ndata_text::FromUtf8(text));
+  loaded.table = CString(textcodec::Utf8ToWide(text));
   // Each field takes at least 13 bytes and each row at least one per field
   // plus one, so counts beyond what is left are refused before anything is
   // allocated for them.
@@ -167,7 +195,7 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
     std::uint32_t type, size;
     std::uint8_t flags;
     if (!in.Text(text) || !in.Int(type) || !in.Int(size) || !in.Int(flags) || (flags & ~(kPk | kBlob))) return 0;
-    field.name = CString(ndata_text::FromUtf8(text));
+    field.name = CString(textcodec::Utf8ToWide(text));
     field.type = static_cast<int>(type);
     field.size = static_cast<int>(size);
     field.pk = flags & kPk;
@@ -175,6 +203,21 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
     loaded.fields.push_back(field);
   }
   if (!in.Int(rowCount) || rowCount > in.Left() / (1 + static_cast<std::size_t>(fieldCount))) return 0;
+  // What the rows will take, charged before anything is allocated for them:
+  // the stored rows, and the set's own rows when its fields differ from the
+  // stored ones (a row of no fields or of null cells is cheap in bytes, not
+  // in memory).
+  bool remapped = GetFieldCount() != 0;
+  if (remapped && GetFieldCount() == static_cast<int>(fieldCount)) {
+    remapped = false;
+    for (std::uint32_t f = 0; f < fieldCount && !remapped; ++f)
+      remapped = GetFieldIndex(loaded.fields[f].name) != static_cast<int>(f);
+  }
+  const std::size_t budget = HeapBudget(static_cast<std::size_t>(length));
+  std::size_t perRow = RowCost(fieldCount);
+  if (remapped) perRow += RowCost(static_cast<std::size_t>(GetFieldCount()));
+  if (rowCount > budget / perRow) return 0;
+  std::size_t heap = rowCount * perRow;
   loaded.rows.reserve(rowCount);
   for (std::uint32_t r = 0; r < rowCount; ++r) {
     std::uint8_t rowFlags;
@@ -204,6 +247,8 @@ int CKT_StorageDataSet::Buffer2DataSet(const BYTE* buffer, long length, int flag
         case NDataCell::Text:
         case NDataCell::Blob:
           if (!in.Text(text)) return 0;
+          heap += text.size();
+          if (heap > budget) return 0;
           if (kind == NDataCell::Text) record->SetLoadedText(column, text.data(), text.size());
           else record->SetLoadedBlob(column, text.data(), text.size());
           break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NDataText.h"
+#include "TextCodec.h"
 
 IMPLEMENT_DYNCREATE(NDataModelDataSet, NDataModelBaseDataSet)
 
@@ -184,8 +185,8 @@ int NDataModelDataSet::SetBlob(int field, int row, const void* data, long length
   if (!cell) return 0;
   if (asText) {
     const std::wstring text =
-        ndata_text::FromUtf16LE(static_cast<const unsigned char*>(data), static_cast<std::size_t>(length));
-    const std::string utf8 = ndata_text::ToUtf8(text);
+        textcodec::Utf16LEBytesToWide(static_cast<const unsigned char*>(data), static_cast<std::size_t>(length));
+    const std::string utf8 = textcodec::WideToUtf8(text);
     cell->SetText(utf8.data(), utf8.size());
   } else {
     cell->SetBlob(data, static_cast<std::size_t>(length));

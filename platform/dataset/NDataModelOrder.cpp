@@ -9,6 +9,7 @@
 
 #include "NDataModelDataSet.h"
 #include "NDataText.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int CompareBytes(std::string_view a, std::string_view b) {
 // A cell's text as UTF-8 (texts as stored, others converted).
 std::string_view TextOf(const NDataCell& cell, std::string& scratch) {
   if (cell.GetKind() == NDataCell::Text) return cell.GetBytes();
-  scratch = ndata_text::ToUtf8(cell.AsString().str());
+  scratch = textcodec::WideToUtf8(cell.AsString().str());
   return scratch;
 }
 
@@ -95,7 +96,7 @@ void KeyUtf8(const NDataValue& key, std::string& out) {
     case NDataValue::Text: {
       const std::wstring& text = key.GetText().str();
       out.reserve(text.size());
-      ndata_text::AppendUtf8(out, text.data(), text.size());
+      textcodec::AppendUtf8(out, text);
       return;
     }
     case NDataValue::Integer: out = ndata_text::IntegerText(key.GetInt64()); return;
@@ -113,13 +114,13 @@ PreparedKey Prepare(Order order, const NDataValue& key) {
     case Order::Integer:
       k.i = kind == NDataValue::Integer  ? key.GetInt64()
             : kind == NDataValue::Double ? DoubleToInteger(key.GetDouble())
-            : kind == NDataValue::Text   ? ndata_text::LeadingInteger(ndata_text::ToUtf8(key.GetText().str()))
+            : kind == NDataValue::Text   ? ndata_text::LeadingInteger(textcodec::WideToUtf8(key.GetText().str()))
                                          : 0;
       break;
     case Order::Double:
       k.d = kind == NDataValue::Double    ? key.GetDouble()
             : kind == NDataValue::Integer ? static_cast<double>(key.GetInt64())
-            : kind == NDataValue::Text    ? ndata_text::LeadingDouble(ndata_text::ToUtf8(key.GetText().str()))
+            : kind == NDataValue::Text    ? ndata_text::LeadingDouble(textcodec::WideToUtf8(key.GetText().str()))
                                           : 0.0;
       break;
     case Order::Text: KeyUtf8(key, k.bytes); break;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NDataText.h"
+#include "TextCodec.h"
 
 // ---- NDataCell
 
@@ -31,7 +32,7 @@ void NDataCell::SetBytes(Kind kind, const void* bytes, std::size_t length) {
 }
 
 void NDataCell::SetText(const CString& text) {
-  const std::string utf8 = ndata_text::ToUtf8(text.str());
+  const std::string utf8 = textcodec::WideToUtf8(text.str());
   SetText(utf8.data(), utf8.size());
 }
 
@@ -87,10 +88,10 @@ CString NDataCell::AsString() const {
     case Null: return CString();
     case Integer: return CString::FromUtf8(ndata_text::IntegerText(i_));
     case Double: return CString::FromUtf8(ndata_text::DoubleText(d_));
-    case Text: return CString(ndata_text::FromUtf8(GetBytes()));
+    case Text: return CString(textcodec::Utf8ToWide(GetBytes()));
     case Blob: {
       const std::string_view b = GetBytes();
-      return CString(ndata_text::FromUtf16LE(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
+      return CString(textcodec::Utf16LEBytesToWide(reinterpret_cast<const unsigned char*>(b.data()), b.size()));
     }
   }
   return CString();
@@ -107,7 +108,7 @@ std::int64_t NDataCell::AsInt64() const {
       return static_cast<std::int64_t>(d_);
     }
     case Text: return ndata_text::LeadingInteger(GetBytes());
-    case Blob: return ndata_text::LeadingInteger(ndata_text::ToUtf8(AsString().str()));
+    case Blob: return ndata_text::LeadingInteger(textcodec::WideToUtf8(AsString().str()));
     case Null: break;
   }
   return 0;
@@ -125,7 +126,7 @@ double NDataCell::AsDouble() const {
     case Integer: return static_cast<double>(i_);
     case Double: return d_;
     case Text: return ndata_text::LeadingDouble(GetBytes());
-    case Blob: return ndata_text::LeadingDouble(ndata_text::ToUtf8(AsString().str()));
+    case Blob: return ndata_text::LeadingDouble(textcodec::WideToUtf8(AsString().str()));
     case Null: break;
   }
   return 0.0;
@@ -135,7 +136,7 @@ std::size_t NDataCell::RawLength() const {
   switch (kind_) {
     case Null: return 0;
     case Blob: return size_;
-    case Text: return ndata_text::Utf16Length(GetBytes());
+    case Text: return textcodec::Utf16Length(GetBytes()) * 2;
     case Integer: return ndata_text::IntegerText(i_).size() * 2;
     case Double: return ndata_text::DoubleText(d_).size() * 2;
   }
@@ -146,9 +147,9 @@ void NDataCell::CopyRaw(BYTE* out) const {
   switch (kind_) {
     case Null: return;
     case Blob: if (size_) std::memcpy(out, GetBytes().data(), size_); return;
-    case Text: ndata_text::Utf8ToUtf16LE(GetBytes(), out); return;
-    case Integer: ndata_text::Utf8ToUtf16LE(ndata_text::IntegerText(i_), out); return;
-    case Double: ndata_text::Utf8ToUtf16LE(ndata_text::DoubleText(d_), out); return;
+    case Text: textcodec::Utf8ToUtf16LEBytes(GetBytes(), out); return;
+    case Integer: textcodec::Utf8ToUtf16LEBytes(ndata_text::IntegerText(i_), out); return;
+    case Double: textcodec::Utf8ToUtf16LEBytes(ndata_text::DoubleText(d_), out); return;
   }
 }
 

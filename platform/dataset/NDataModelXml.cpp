@@ -12,17 +12,30 @@
 // with x="1"; so is a field or table name that an attribute cannot carry.
 // No character references are written, so the text holds '#' or '$' only
 // where the data does.
+//
+// Rows a filter hides are written after the visible ones, in the same list:
+// the stored form holds all rows, and a set read back has no filter. The
+// reader takes documents of any size (the XML library's limits for huge
+// texts are lifted) and refuses a document type before any of its
+// declarations is read, so no entity is ever expanded. What the XML library
+// reports goes to the diagnostic sink, never to standard error.
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "NDataModelDataSet.h"
 #include "NDataText.h"
+#include "Sinks.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -58,30 +71,18 @@ bool FromHex(std::string_view hex, std::string& out) {
 }
 
 // Whether XML carries the UTF-8 text exactly as element content (attribute
-// values also lose tabs and line feeds).
+// values also lose tabs and line feeds): well-formed, and no character XML
+// has not (controls but tab and line feed, U+FFFE, U+FFFF) or changes (CR).
 bool CarriesExactly(std::string_view utf8, bool attribute) {
-  for (std::size_t i = 0; i < utf8.size();) {
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n; ++i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      if (b < 0x20 && (attribute || (b != '\t' && b != '\n'))) return false;
-      ++i;
-      continue;
-    }
-    // Decode strictly: a replacement would change the text.
-    int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) return false;
-    char32_t cp = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF) return false;
-    if ((cp >= 0xD800 && cp < 0xE000) || cp == 0xFFFE || cp == 0xFFFF) return false;
-    i += static_cast<std::size_t>(extra) + 1;
+    if (b < 0x20 && (attribute || (b != '\t' && b != '\n'))) return false;
+    if (b == 0xEF && i + 2 < n && static_cast<unsigned char>(utf8[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xBE)
+      return false;
   }
-  return true;
+  return textcodec::IsUtf8(utf8);
 }
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
@@ -99,6 +100,112 @@ struct XmlCharDeleter {
   void operator()(xmlChar* s) const { xmlFree(s); }
 };
 
+// Sends what the XML library reports to the diagnostic sink while it lives,
+// then puts the previous handlers back (they are per thread).
+class XmlErrorRoute {
+ public:
+  XmlErrorRoute()
+      : structured_(xmlStructuredError),
+        structuredContext_(xmlStructuredErrorContext),
+        generic_(xmlGenericError),
+        genericContext_(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(this, &XmlErrorRoute::Structured);
+    xmlSetGenericErrorFunc(this, &XmlErrorRoute::Generic);
+  }
+  ~XmlErrorRoute() {
+    FlushGeneric();
+    xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    xmlSetGenericErrorFunc(genericContext_, generic_);
+  }
+  XmlErrorRoute(const XmlErrorRoute&) = delete;
+  XmlErrorRoute& operator=(const XmlErrorRoute&) = delete;
+
+  // Never throws: it is called from inside the XML library.
+  static void Report(const std::string& text) noexcept {
+    try {
+      std::string line = text;
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      sinks::Diagnostic(L"XML: " + textcodec::Utf8ToWide(line), 10000);
+    } catch (...) {
+      // A failing sink must not unwind through the XML library.
+    }
+  }
+
+ private:
+  static void Structured(void*, xmlErrorPtr error) noexcept {
+    if (!error) return;
+    try {
+      std::string text;
+      if (error->line > 0) text = "line " + std::to_string(error->line) + ": ";
+      text += error->message ? error->message : "error " + std::to_string(error->code);
+      Report(text);
+    } catch (...) {
+    }
+  }
+  // Unstructured reports come in pieces; whole lines are sent.
+  static void Generic(void* self, const char* format, ...) {
+    auto* route = static_cast<XmlErrorRoute*>(self);
+    char piece[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(piece, sizeof piece, format, args);
+    va_end(args);
+    try {
+      route->pending_ += piece;
+      for (std::size_t end; (end = route->pending_.find('\n')) != std::string::npos;) {
+        Report(route->pending_.substr(0, end));
+        route->pending_.erase(0, end + 1);
+      }
+    } catch (...) {
+    }
+  }
+  void FlushGeneric() noexcept {
+    if (!pending_.empty()) Report(pending_);
+    pending_.clear();
+  }
+
+  xmlStructuredErrorFunc structured_;
+  void* structuredContext_;
+  xmlGenericErrorFunc generic_;
+  void* genericContext_;
+  std::string pending_;
+};
+
+struct ParserDeleter {
+  void operator()(xmlParserCtxt* c) const {
+    if (c->myDoc) xmlFreeDoc(c->myDoc);
+    xmlFreeParserCtxt(c);
+  }
+};
+
+// Called when the parser meets <!DOCTYPE, before its declarations.
+void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* parser = static_cast<xmlParserCtxt*>(context);
+  *static_cast<bool*>(parser->_private) = true;
+  xmlStopParser(parser);
+}
+
+// The document of the UTF-8 text, or null (reported) when it is no
+// well-formed XML or has a document type.
+std::unique_ptr<xmlDoc, DocDeleter> ParseXml(const std::string& utf8) {
+  std::unique_ptr<xmlParserCtxt, ParserDeleter> parser(
+      xmlCreateMemoryParserCtxt(utf8.data(), static_cast<int>(utf8.size())));
+  if (!parser) return nullptr;
+  bool refused = false;
+  parser->_private = &refused;
+  parser->sax->internalSubset = &RefuseDocumentType;
+  xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const int rc = xmlParseDocument(parser.get());
+  if (refused) {
+    XmlErrorRoute::Report("a document type declaration is refused");
+    return nullptr;
+  }
+  if (rc != 0 || !parser->wellFormed || !parser->myDoc) return nullptr;
+  std::unique_ptr<xmlDoc, DocDeleter> doc(parser->myDoc);
+  parser->myDoc = nullptr;
+  return doc;
+}
+
 // Writes one text either as it is or in hex, as an attribute or as content.
 class Writer {
  public:
@@ -111,7 +218,7 @@ class Writer {
   }
   // A name attribute, in hex under name + "x" when it cannot go as it is.
   void TextAttr(const char* name, const CString& text) {
-    const std::string utf8 = ndata_text::ToUtf8(text.str());
+    const std::string utf8 = textcodec::WideToUtf8(text.str());
     if (CarriesExactly(utf8, true)) Attr(name, utf8);
     else Attr((std::string(name) + "x").c_str(), ToHex(utf8));
   }
@@ -201,13 +308,13 @@ bool ParseInt(const std::string& text, long long& value) {
 bool GetTextAttr(const xmlNode* node, const char* name, CString& out) {
   std::string value;
   if (GetAttr(node, name, value)) {
-    out = CString(ndata_text::FromUtf8(value));
+    out = CString(textcodec::Utf8ToWide(value));
     return true;
   }
   if (GetAttr(node, (std::string(name) + "x").c_str(), value)) {
     std::string bytes;
     if (!FromHex(value, bytes)) return false;
-    out = CString(ndata_text::FromUtf8(bytes));
+    out = CString(textcodec::Utf8ToWide(bytes));
     return true;
   }
   out.Empty();
@@ -277,6 +384,7 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const { return SaveXml(t
 int NDataModelDataSet::SaveDataSetXMLBuf_NoDelete(CString& text) const { return SaveXml(text, false); }
 
 int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
+  XmlErrorRoute route;
   std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
   if (!buffer) return 0;
   std::unique_ptr<xmlTextWriter, WriterDeleter> writer(xmlNewTextWriterMemory(buffer.get(), 0));
@@ -298,8 +406,7 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
   }
   w.End();
   const int fields = GetFieldCount();
-  auto rows = [&](const char* name, const RowList& list) {
-    w.Start(name);
+  auto rows = [&](const RowList& list) {
     for (const NDataModelRecord* r : list) {
       w.Start("r");
       if (r->GetStatus() == NDataRowStatus::New) w.Attr("st", "n");
@@ -307,26 +414,31 @@ int NDataModelDataSet::SaveXml(CString& text, bool withDeleted) const {
       for (int f = 0; f < fields; ++f) w.Cell(r->GetCell(f));
       w.End();
     }
-    w.End();
   };
-  rows("rows", primary_);
-  if (withDeleted) rows("deleted", deleted_);
+  // All rows: those a filter hides follow the visible ones.
+  w.Start("rows");
+  rows(primary_);
+  rows(filtered_);
+  w.End();
+  if (withDeleted) {
+    w.Start("deleted");
+    rows(deleted_);
+    w.End();
+  }
   w.End();
   if (xmlTextWriterEndDocument(writer.get()) < 0 || !w.ok()) return 0;
   writer.reset();  // flushes into the buffer
   const char* content = reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
-  text = CString(ndata_text::FromUtf8(std::string_view(content, static_cast<std::size_t>(xmlBufferLength(buffer.get())))));
+  text = CString(textcodec::Utf8ToWide(std::string_view(content, static_cast<std::size_t>(xmlBufferLength(buffer.get())))));
   return 1;
 }
 
 int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int flag) {
-  const std::string utf8 = ndata_text::ToUtf8(text.str());
+  const std::string utf8 = textcodec::WideToUtf8(text.str());
   if (utf8.empty() || utf8.size() > static_cast<std::size_t>(INT32_MAX)) return 0;
-  std::unique_ptr<xmlDoc, DocDeleter> doc(
-      xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  // A document type could declare entities; ours never has one.
-  if (!doc || doc->intSubset || doc->extSubset) return 0;
+  XmlErrorRoute route;
+  const std::unique_ptr<xmlDoc, DocDeleter> doc = ParseXml(utf8);
+  if (!doc) return 0;
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   std::string format;
   if (!root || std::strcmp(Name(root), "dataset") != 0 || !GetAttr(root, "format", format) || format != "1")

@@ -61,18 +61,22 @@ UINT CMemFile::Read(void* buffer, UINT count) {
   return n;
 }
 
+ULONGLONG memfile_detail::GrownCapacity(ULONGLONG capacity, ULONGLONG needed, UINT step) {
+  if (step == 0) step = kDefaultGrowBytes;
+  // At least double what there is, so that a file written in small pieces
+  // is copied a few times rather than once per step.
+  const ULONGLONG wanted = needed > 2 * capacity ? needed : 2 * capacity;
+  const ULONGLONG target = wanted > kMaxBytes ? needed : wanted;
+  const ULONGLONG rounded = (target + step - 1) / step * step;
+  return rounded > kMaxBytes ? kMaxBytes : rounded;
+}
+
 void CMemFile::Reserve(ULONGLONG needed) {
   if (needed <= capacity_) return;
   if (readOnly_) throw CFileException(CFileException::accessDenied, "CMemFile: read-only");
   // The framework's memory files are limited to what a UINT counts.
-  if (needed > std::numeric_limits<UINT>::max())
-    throw CFileException(CFileException::diskFull, "CMemFile: too large");
-  // At least double what there is, so that a file written in small pieces
-  // is copied a few times rather than once per step.
-  const ULONGLONG wanted = needed > 2 * capacity_ ? needed : 2 * capacity_;
-  const ULONGLONG target = wanted > std::numeric_limits<UINT>::max() ? needed : wanted;
-  const ULONGLONG steps = (target + growBytes_ - 1) / growBytes_;
-  const ULONGLONG capacity = steps * growBytes_;
+  if (needed > memfile_detail::kMaxBytes) throw CFileException(CFileException::diskFull, "CMemFile: too large");
+  const ULONGLONG capacity = memfile_detail::GrownCapacity(capacity_, needed, growBytes_);
   BYTE* grown = new BYTE[capacity];
   if (size_) std::memcpy(grown, buffer_, size_);
   delete[] buffer_;

@@ -6,6 +6,16 @@
 #include "CFile.h"
 #include "KtExport.h"
 
+namespace memfile_detail {
+// The largest file a memory file holds: what a UINT counts, 4 GiB - 1.
+constexpr ULONGLONG kMaxBytes = 0xFFFFFFFFull;
+// The capacity a memory file of `capacity` bytes grows to for `needed`
+// bytes (at most kMaxBytes): at least double, in whole steps, never past
+// kMaxBytes. The archive appends within the capacity without asking the
+// file, so the capacity itself must keep to the limit.
+ULONGLONG GrownCapacity(ULONGLONG capacity, ULONGLONG needed, UINT step);
+}  // namespace memfile_detail
+
 class KT_EXPORT CMemFile : public CFile {
  public:
   // An empty file whose buffer grows in whole steps of growBytes (0 is

@@ -1,23 +1,64 @@
 #include "CObject.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CArchive.h"
+#include "Sinks.h"
 #include "TextCodec.h"
 
 namespace {
 
+struct Entry {
+  const CRuntimeClass* cls;
+  bool atLoad;  // registered by a static registrar
+};
+
+struct Registry {
+  std::map<std::string, Entry, std::less<>> classes;
+  std::vector<Entry> refused;
+};
+
 // Function-local so that registrars in other files may run first.
-std::map<std::string, const CRuntimeClass*, std::less<>>& Registry() {
-  static std::map<std::string, const CRuntimeClass*, std::less<>> classes;
-  return classes;
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+bool Register(const CRuntimeClass* cls, bool atLoad) {
+  Registry& registry = TheRegistry();
+  const auto [it, added] = registry.classes.try_emplace(cls->m_lpszClassName, Entry{cls, atLoad});
+  if (added) return true;
+  registry.refused.push_back(Entry{cls, atLoad});
+  // The first class keeps the name: the archive reader and CreateObject must
+  // not change with the order in which files happen to be initialised.
+  sinks::Diagnostic(L"CRuntimeClass: class name registered twice, the second is refused: " +
+                        textcodec::Utf8ToWide(cls->m_lpszClassName),
+                    10000);
+  return false;
 }
 
 }  // namespace
 
-runtime_class_detail::Registrar::Registrar(const CRuntimeClass* cls) {
-  Registry()[cls->m_lpszClassName] = cls;
+runtime_class_detail::Registrar::Registrar(const CRuntimeClass* cls) { Register(cls, true); }
+
+bool runtime_class_detail::RegisterAtRunTime(const CRuntimeClass* cls) { return cls && Register(cls, false); }
+
+void runtime_class_detail::ResetRunTimeRegistrations() {
+  Registry& registry = TheRegistry();
+  for (auto it = registry.classes.begin(); it != registry.classes.end();)
+    it = it->second.atLoad ? std::next(it) : registry.classes.erase(it);
+  auto& refused = registry.refused;
+  refused.erase(std::remove_if(refused.begin(), refused.end(), [](const Entry& e) { return !e.atLoad; }), refused.end());
+}
+
+std::vector<std::string> runtime_class_detail::RefusedNames() {
+  std::vector<std::string> names;
+  for (const Entry& e : TheRegistry().refused) names.emplace_back(e.cls->m_lpszClassName);
+  return names;
 }
 
 const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
@@ -39,9 +80,9 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(std::string_view className) {
-  const auto& classes = Registry();
+  const auto& classes = TheRegistry().classes;
   auto it = classes.find(className);
-  return it == classes.end() ? nullptr : it->second;
+  return it == classes.end() ? nullptr : it->second.cls;
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(const wchar_t* className) {

@@ -3,7 +3,9 @@
 // IMPLEMENT_SERIAL can be created from their name (the archive reader does).
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "KtExport.h"
 
@@ -37,10 +39,21 @@ struct KT_EXPORT CRuntimeClass {
 };
 
 namespace runtime_class_detail {
-// Adds a class to the registry by its name; static registrars call it.
+// Adds a class to the registry by its name; the static registrars of
+// IMPLEMENT_DYNCREATE and IMPLEMENT_SERIAL call it at load. A name that is
+// already registered keeps its first class: the second is refused, reported
+// to the diagnostic sink (level 10000) and recorded (RefusedNames).
 struct Registrar {
   explicit Registrar(const CRuntimeClass* cls);
 };
+// The same at run time, for a host's or a test's own classes: false when the
+// name is taken. ResetRunTimeRegistrations takes every class registered so
+// out again and forgets the refusals made so; what load registered or
+// refused stays.
+bool RegisterAtRunTime(const CRuntimeClass* cls);
+void ResetRunTimeRegistrations();
+// The names refused, in order.
+std::vector<std::string> RefusedNames();
 }  // namespace runtime_class_detail
 
 class KT_EXPORT CObject {

@@ -28,6 +28,12 @@ DiagnosticSink SetDiagnosticSink(DiagnosticSink sink) { return std::exchange(Dia
 MessageSink SetMessageSink(MessageSink sink) { return std::exchange(Msg(), std::move(sink)); }
 TimingSink SetTimingSink(TimingSink sink) { return std::exchange(Tim(), std::move(sink)); }
 
+void RestoreDefaults() {
+  Diag() = nullptr;
+  Msg() = nullptr;
+  Tim() = nullptr;
+}
+
 bool HasTimingSink() { return static_cast<bool>(Tim()); }
 
 void Diagnostic(const std::wstring& message, int level) {

@@ -23,6 +23,9 @@ KT_EXPORT DiagnosticSink SetDiagnosticSink(DiagnosticSink sink);
 KT_EXPORT MessageSink SetMessageSink(MessageSink sink);
 KT_EXPORT TimingSink SetTimingSink(TimingSink sink);
 
+// Puts the three default sinks back.
+KT_EXPORT void RestoreDefaults();
+
 // Whether a host or test installed a timing sink; the timer keeps its own
 // table otherwise, and asks on every scope, so this must stay cheap.
 KT_EXPORT bool HasTimingSink();

@@ -89,6 +89,36 @@ TEST(CMemFile, SeekingPastTheEndAndSettingTheLength) {
   EXPECT_EQ(ReadAll(file), std::string("\0\0\0", 3));
 }
 
+TEST(CMemFile, GrowthNeverPassesTheFourGigabyteLimit) {
+  using memfile_detail::GrownCapacity;
+  using memfile_detail::kMaxBytes;
+  const struct {
+    ULONGLONG capacity, needed;
+    UINT step;
+  } cases[] = {
+      {0, kMaxBytes, 1024},               // the last byte, rounded up to a step
+      {1ull << 31, kMaxBytes, 1024},      // doubling would reach 4 GiB exactly
+      {1ull << 31, (1ull << 31) + 1, 1024},
+      {3ull << 30, kMaxBytes - 5, 4096},
+      {kMaxBytes - 1, kMaxBytes, 1},
+      {0, kMaxBytes, 0xFFFFFFFFu},        // a step as large as the limit
+  };
+  for (const auto& c : cases) {
+    const ULONGLONG grown = GrownCapacity(c.capacity, c.needed, c.step);
+    EXPECT_GE(grown, c.needed) << c.capacity << " " << c.needed << " " << c.step;
+    EXPECT_LE(grown, kMaxBytes) << c.capacity << " " << c.needed << " " << c.step;
+  }
+  // Below the limit the rule stays: at least double, in whole steps.
+  EXPECT_EQ(GrownCapacity(1024, 1500, 1024), 2048u);
+  EXPECT_EQ(GrownCapacity(1024, 5000, 1000), 5000u);
+  EXPECT_EQ(GrownCapacity(0, 1, 0), 1024u);
+  // A write that would end past the limit is refused before anything grows.
+  CMemFile file;
+  file.Seek(static_cast<LONGLONG>(kMaxBytes), CFile::begin);
+  EXPECT_THROW(file.Write("x", 1), CFileException);
+  EXPECT_EQ(file.GetLength(), 0u);
+}
+
 class CFileTest : public ::testing::Test {
  protected:
   // A path written with Windows separators.

@@ -172,8 +172,8 @@ TEST(CString, MalformedBytesBecomeReplacementCharacters) {
       {"a\xFF" "b", L"a\uFFFDb"},
       {"\xE6\xA2", L"\uFFFD"},       // cut sequence
       {"\xE6" "a", L"\uFFFDa"},       // the next character survives
-      {"\xC0\x80", L"\uFFFD"},        // overlong
-      {"\xED\xA0\x80", L"\uFFFD"},    // encoded surrogate
+      {"\xC0\x80", L"\uFFFD\uFFFD"},            // overlong: neither byte begins a character
+      {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(CString::FromUtf8(c.utf8), c.expected);
   const char16_t lone[] = {u'a', 0xD800, u'b'};

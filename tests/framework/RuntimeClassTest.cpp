@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CObject.h"
+#include "SinkCapture.h"
 
 namespace runtime_test {
 
@@ -28,6 +30,20 @@ IMPLEMENT_DYNCREATE(RtMiddle, RtBase)
 IMPLEMENT_DYNCREATE(RtLeaf, RtMiddle)
 IMPLEMENT_DYNCREATE(RtSibling, RtBase)
 IMPLEMENT_DYNAMIC(RtAbstractish, RtBase)
+
+// Two classes of one name, registered in this order at load.
+namespace first {
+class RtTwice : public CObject {
+  DECLARE_DYNCREATE(RtTwice)
+};
+IMPLEMENT_DYNCREATE(RtTwice, CObject)
+}  // namespace first
+namespace second {
+class RtTwice : public CObject {
+  DECLARE_DYNCREATE(RtTwice)
+};
+IMPLEMENT_DYNCREATE(RtTwice, CObject)
+}  // namespace second
 
 TEST(RuntimeClass, IsKindOfDownAThreeLevelChain) {
   RtLeaf leaf;
@@ -85,6 +101,40 @@ TEST(RuntimeClass, SchemaNumbers) {
   const CRuntimeClass fixed = {"F", 0, 2, nullptr, RUNTIME_CLASS(CObject)};
   EXPECT_FALSE(fixed.IsVersionable());
   EXPECT_EQ(fixed.GetSchema(), 2u);
+}
+
+TEST(RuntimeClass, ANameRegisteredTwiceAtLoadKeepsItsFirstClass) {
+  EXPECT_EQ(CRuntimeClass::FromName("RtTwice"), first::RtTwice::GetThisClass());
+  std::unique_ptr<CObject> made(CRuntimeClass::CreateObject("RtTwice"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetRuntimeClass(), first::RtTwice::GetThisClass());
+  const auto refused = runtime_class_detail::RefusedNames();
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), "RtTwice"), 1);
+}
+
+TEST(RuntimeClass, RunTimeRegistrationsAreRefusedWhenTheNameIsTakenAndUndoneByTheReset) {
+  static const CRuntimeClass impostor = {"RtLeaf", 0, 0xFFFF, nullptr, RUNTIME_CLASS(CObject)};
+  static const CRuntimeClass added = {"RtAddedLater", 0, 0xFFFF, nullptr, RUNTIME_CLASS(CObject)};
+  {
+    testsupport::SinkCapture capture;
+    EXPECT_FALSE(runtime_class_detail::RegisterAtRunTime(&impostor));
+    ASSERT_EQ(capture.diagnostics.size(), 1u);
+    EXPECT_NE(capture.diagnostics[0].message.find(L"RtLeaf"), std::wstring::npos);
+    EXPECT_EQ(capture.diagnostics[0].level, 10000);
+    EXPECT_TRUE(runtime_class_detail::RegisterAtRunTime(&added));
+    EXPECT_EQ(capture.diagnostics.size(), 1u);
+  }
+  EXPECT_EQ(CRuntimeClass::FromName("RtLeaf"), RUNTIME_CLASS(RtLeaf));
+  EXPECT_EQ(CRuntimeClass::FromName("RtAddedLater"), &added);
+  auto refused = runtime_class_detail::RefusedNames();
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), "RtLeaf"), 1);
+
+  runtime_class_detail::ResetRunTimeRegistrations();
+  EXPECT_EQ(CRuntimeClass::FromName("RtAddedLater"), nullptr);
+  EXPECT_EQ(CRuntimeClass::FromName("RtLeaf"), RUNTIME_CLASS(RtLeaf));
+  refused = runtime_class_detail::RefusedNames();
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), "RtLeaf"), 0);
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), "RtTwice"), 1);  // a fact of load
 }
 
 }  // namespace runtime_test

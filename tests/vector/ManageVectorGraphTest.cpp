@@ -6,6 +6,7 @@
 
 #include "AccessSysData_VectorGraphTable.h"
 #include "ComponentProject.h"
+#include "KTVectorEntityInfo.h"
 #include "Project_ManageVectorGraph.h"
 #include "StatementCheck.h"
 

@@ -26,8 +26,8 @@
 
 #include "AccessProject_ComParmsSetTable.h"
 #include "AccessProject_ComParmsSet_TotalTable.h"
-#include "AccessProject_Components_GJTable.h"
 #include "AccessProject_ComponentsTable.h"
+#include "AccessProject_Components_GJTable.h"
 #include "AccessProject_FloorDJXSTable.h"
 #include "AccessProject_FloorGJXXInfoTable.h"
 #include "AccessProject_ProjectInfoTable.h"
@@ -110,8 +110,7 @@ class Fixture {
     for (int g = 0; g < kGlobals; ++g) globals += (g ? "," : "") + SystemRow(g + 1, -1, 1, kGlobalNames[g], "def");
     Exec(sys, globals);
     std::string own = "insert into comparmsset values " + SystemRow(100, 101, 2, L"Height", "300");
-    for (int p = 0; p < kOwnParms; ++p)
-      own += "," + SystemRow(200 + p, 201, 2 + p % 3, L"P" + std::to_wstring(p), "v");
+    for (int p = 0; p < kOwnParms; ++p) own += "," + SystemRow(200 + p, 201, 2 + p % 3, L"P" + std::to_wstring(p), "v");
     Exec(sys, own);
     sqlite3_close(sys);
 
@@ -134,7 +133,8 @@ class Fixture {
     stored.InitFieldStr();
     std::unique_ptr<NDataModelDataSet> gj(CAccessProject_Components_GJTable::GetComParmsDataSet());
     for (int k = 0; k < kGlobals + kOwnParms; ++k) {
-      const CString name = k < kGlobals ? CString(kGlobalNames[k]) : CString(L"P") + CString(std::to_wstring(k - kGlobals));
+      const CString name =
+          k < kGlobals ? CString(kGlobalNames[k]) : CString(L"P") + CString(std::to_wstring(k - kGlobals));
       const int row = stored.InsertRow(0);
       stored.SetAsInteger(CProject_ParmValueTable::CFieldInfo::SubComType_Index, row, 0);
       stored.SetAsString(CProject_ParmValueTable::CFieldInfo::ParmName_Index, row, name);

@@ -1,8 +1,8 @@
 #include "KTApplayFloorGjxxToParms.h"
 
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -186,7 +186,8 @@ struct CKTApplayFloorGjxxToParms::Run {
 
   void ChangeGjsx(NDataModelDataSet& set, int comType) {
     if (!globalsRead) {
-      for (GlobalSetting& global : globals) global.found = manager->GetComParms_TotalTable_ParmValue(global.name, global.value) != 0;
+      for (GlobalSetting& global : globals)
+        global.found = manager->GetComParms_TotalTable_ParmValue(global.name, global.value) != 0;
       globalsRead = true;
     }
     const int nameField = set.GetFieldIndex(Parm::parmname);
@@ -272,8 +273,10 @@ struct CKTApplayFloorGjxxToParms::Run {
         set = StoredParms(rows, r);
         // Bytes that are no parameter set are kept; a set without rows has
         // nothing to change.
-        if (set && set->GetRowCount() > 0) Change(*set, floorId, comType, true);
-        else set.reset();
+        if (set && set->GetRowCount() > 0)
+          Change(*set, floorId, comType, true);
+        else
+          set.reset();
       }
       if (set && !access.SetComParmsDataSet(id, set.get())) return 0;
     }
@@ -369,8 +372,7 @@ struct CKTApplayFloorGjxxToParms::Run {
     parts.rebar = true;
     return Apply(family, parts);
   }
-  static int Both(Family family, const CUIntArray& floorIds, const CUIntArray& folderIds,
-                  const CUIntArray& comTypes) {
+  static int Both(Family family, const CUIntArray& floorIds, const CUIntArray& folderIds, const CUIntArray& comTypes) {
     if (floorIds.GetSize() == 0) return 1;
     Parts parts;
     parts.floorIds = &floorIds;
@@ -420,7 +422,9 @@ NDataModelDataSet* CKTApplayFloorGjxxToParms::InitData2(int floorId, int comType
   return raw;
 }
 
-NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJsgz() { return CVQComponentManager::Instance()->GetJsgzDataSet(); }
+NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJsgz() {
+  return CVQComponentManager::Instance()->GetJsgzDataSet();
+}
 
 NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJssz(int comType) {
   CUIntArray parmTypes;

@@ -45,8 +45,7 @@ TEST(DiagramParmRecords, TextParametersAreLeftOutOfTheDiagramRecords) {
   CParms parms;
   parms.Add(CParm(L"before", L"1", L"d"));
   DataSetFun::GetParmsFromDataset(set.get(), parms);
-  EXPECT_EQ(Records(parms),
-            L"before=1/d/0;VectorID_Gj=10000051/配筋图ID/2;L1=100|0/配筋图参数/3;t=kept/配筋图参数/0");
+  EXPECT_EQ(Records(parms), L"before=1/d/0;VectorID_Gj=10000051/配筋图ID/2;L1=100|0/配筋图参数/3;t=kept/配筋图参数/0");
 
   CParms all;
   DataSetFun::GetGrighParmsFromDataset(set.get(), all);

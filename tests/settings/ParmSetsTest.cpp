@@ -33,7 +33,8 @@ class ParmSets : public SettingsFixture {
   }
   static std::wstring Column(const NDataModelDataSet& set, const wchar_t* field) {
     std::wstring out;
-    for (int row = 1; row <= set.GetRowCount(); ++row) out += (row > 1 ? L"," : L"") + set.GetAsString(field, row).str();
+    for (int row = 1; row <= set.GetRowCount(); ++row)
+      out += (row > 1 ? L"," : L"") + set.GetAsString(field, row).str();
     return out;
   }
 };
@@ -60,7 +61,8 @@ TEST_F(ParmSets, EditsAreTakenBackByNameTypeAndSubType) {
   ASSERT_NE(edited, nullptr);
   for (int row = 1; row <= edited->GetRowCount(); ++row) {
     const CString name = edited->GetAsString(L"parmname", row);
-    if (name == L"Width" && edited->GetAsInteger(L"subcomtype", row) == 1) edited->SetAsString(L"parmvalue", row, L"w1");
+    if (name == L"Width" && edited->GetAsInteger(L"subcomtype", row) == 1)
+      edited->SetAsString(L"parmvalue", row, L"w1");
     if (name == L"GJ") {
       edited->SetAsInteger(L"parmtype", row, 2);  // another type: not the component's GJ
       edited->SetAsString(L"parmvalue", row, L"gj-edit");
@@ -107,8 +109,9 @@ TEST_F(ParmSets, StoredValuesCutToQuantitySideAndRebarParameters) {
 TEST_F(ParmSets, AFailedRewriteKeepsBlobsAndRecords) {
   ASSERT_EQ(CComponentsContainer::SetComAttribute(102, L"OL", L"ol-edit"), 1);
   const std::string stored = Dump("components");
-  Exec("create trigger refuse before update on components when new.id = 104 "
-       "begin select raise(abort, 'refused'); end");
+  Exec(
+      "create trigger refuse before update on components when new.id = 104 "
+      "begin select raise(abort, 'refused'); end");
   testsupport::SinkCapture sinks;  // the refused write's diagnostic is expected
   EXPECT_EQ(CKtComParamsOpr::RemoveJSSZParmValue_Component(), 0);
   EXPECT_EQ(Dump("components"), stored);

@@ -20,9 +20,10 @@ using SetPtr = std::unique_ptr<NDataModelDataSet>;
 std::vector<CString> GjRow(int id, int parmtype, const wchar_t* name, const wchar_t* value, int datatype,
                            const wchar_t* exp) {
   const CString n(std::to_wstring(id).c_str());
-  return {n, L"0", L"0", L"211", L"0", CString(std::to_wstring(parmtype).c_str()), name, name, value, L"sys list",
-          L"0", CString(std::to_wstring(datatype).c_str()), L"0", exp, L"", L"", L"", CString(L"sys ") + name, L"0",
-          L"0", n, L"0"};
+  return {n,    L"0", L"0",  L"211",      L"0", CString(std::to_wstring(parmtype).c_str()),
+          name, name, value, L"sys list", L"0", CString(std::to_wstring(datatype).c_str()),
+          L"0", exp,  L"",   L"",         L"",  CString(L"sys ") + name,
+          L"0", L"0", n,     L"0"};
 }
 
 // Type 211 has the rebar parameters LJ, NJ (the project overrides it) and
@@ -144,8 +145,8 @@ TEST_F(SetupAccess, HalvingSearchOnParmId) {
   for (int id : {10, 20, 30}) ds->SetAsInteger(L"parmid", ds->InsertRow(0), id);
   struct Case {
     int wanted, found, pos, row;
-  } const cases[] = {{25, 0, 3, -1}, {35, 0, 0, -1}, {5, 0, 1, -1}, {10, 1, 1, 1}, {20, 1, 2, 2}, {30, 1, 3, 3},
-                     {15, 0, 2, -1}};
+  } const cases[] = {{25, 0, 3, -1}, {35, 0, 0, -1}, {5, 0, 1, -1}, {10, 1, 1, 1},
+                     {20, 1, 2, 2},  {30, 1, 3, 3},  {15, 0, 2, -1}};
   for (const Case& c : cases) {
     pos = -7;
     EXPECT_EQ(CParmAccess::FindParmIdFromDS(ds.get(), c.wanted, pos), c.found) << c.wanted;
@@ -159,8 +160,8 @@ TEST_F(SetupAccess, TheLast03GGlobalRowGivesTheParmId) {
   CSysComParamsSet_TotalTable total;
   total.InitFieldStr();
   auto row = [](const wchar_t* id, const wchar_t* mode) {
-    return std::vector<CString>{id, mode, L"0", L"1", L"-1", L"0", L"X", L"X", L"v", L"0", L"", L"", L"0", L"0",
-                                L"0", id, L"0"};
+    return std::vector<CString>{id,   mode, L"0", L"1", L"-1", L"0", L"X", L"X", L"v",
+                                L"0", L"",  L"",  L"0", L"0",  L"0", id,   L"0"};
   };
   InsertRows(CKtDataBase::DB_SysData, total, {row(L"90", L"0"), row(L"91", L"-1"), row(L"92", L"1")});
   EXPECT_EQ(CParmAccess::GetComParms_Total03G_ParmID(L"X"), 91);

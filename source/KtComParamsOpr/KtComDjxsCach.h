@@ -11,6 +11,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,7 +56,7 @@ class KT_EXPORT CKtComDjxsCach_V2 {
   static void ParseDjxsDataSet(int comId, std::vector<Range>& ranges);
 
  private:
-  std::map<int, std::vector<Range>> m_mapComDjxs;
+  std::unordered_map<int, std::vector<Range>> m_mapComDjxs;
 };
 
 // The earlier form of the cache: for each component it works out, at its

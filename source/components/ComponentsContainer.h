@@ -199,6 +199,13 @@ class KT_EXPORT CComponentsContainer {
   // without lap-splice forms.
   static CString GetComParmDjxs(int comId, int withVertical);
 
+ protected:
+  // The lookup of GetComDjxs without the cache.
+  static int GetComDjxsTemp(int comId, double const& diameter, int vertical);
+
+  static InsertGJAllParmCallBack s_pInsertGJAllParmCalBackFun;
+
+ public:
   // ---- export and import (ComponentsContainer_Export.cpp)
   // Exports the components into five new storage sets the caller owns: the
   // component rows, the links between their project component and rebar
@@ -230,11 +237,6 @@ class KT_EXPORT CComponentsContainer {
                                     CKT_StorageDataSet* ownVectors, CUIntArray& oldIds, CUIntArray& newIds, int mode);
 
  protected:
-  // The lookup of GetComDjxs without the cache.
-  static int GetComDjxsTemp(int comId, double const& diameter, int vertical);
-
-  static InsertGJAllParmCallBack s_pInsertGJAllParmCalBackFun;
-
   // The diagram part of the export.
   static int GetComponentInfoDataSetArr_VectorInfo(CUIntArray& ids, CKT_StorageDataSet* graphMap,
                                                    CKT_StorageDataSet* vectorGraphs, CKT_StorageDataSet* rebarGraphs);

@@ -27,6 +27,11 @@ CAccessProject_FloorBGModeTable::CAccessProject_FloorBGModeTable() {
   TryUpdateTableContent();
 }
 
+CAccessProject_FloorBGModeTable::CAccessProject_FloorBGModeTable(ReadOnly) {
+  m_pConnect = Connection(CKtDataBase::DB_Project);
+  TryUpdateTableField();
+}
+
 CAccessProject_FloorBGModeTable::~CAccessProject_FloorBGModeTable() = default;
 
 std::wstring CAccessProject_FloorBGModeTable::BuildSql(int n) {
@@ -124,6 +129,10 @@ int CAccessProject_FloorBGModeTable::GetFloor_ComTypeBGMode(int floorId, int com
   cursor->BindAsInterger(2, comType);
   if (!cursor->TableNextRow()) return 0;
   return cursor->GetAsInterger(0, mode) ? 1 : 0;
+}
+
+int CAccessProject_FloorBGModeTable::ReadFloor_ComTypeBGMode(int floorId, int comType, int& mode) {
+  return CAccessProject_FloorBGModeTable(ReadOnly()).GetFloor_ComTypeBGMode(floorId, comType, mode);
 }
 
 int CAccessProject_FloorBGModeTable::SetFloorBGMode(int floorId, NDataModelDataSet* values) {

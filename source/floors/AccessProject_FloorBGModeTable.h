@@ -60,7 +60,15 @@ class KT_EXPORT CAccessProject_FloorBGModeTable : public CKTVQAccessTable {
   CProject_FloorBGModeTable* GetFloorID_DataSet(int floorId);
   // 1 with the mode; 0 without the row, the mode untouched.
   int GetFloor_ComTypeBGMode(int floorId, int comType, int& mode);
+  // The same, read from the table as it stands: for readers that must write
+  // nothing, so the table is not brought in step first.
+  static int ReadFloor_ComTypeBGMode(int floorId, int comType, int& mode);
   // Gives each of the floor's rows the parmvalue of the first row of `values`
   // with its comtype; the write's result (0 when the rows cannot be read).
   int SetFloorBGMode(int floorId, NDataModelDataSet* values);
+
+ private:
+  struct ReadOnly {};
+  // The connection only.
+  explicit CAccessProject_FloorBGModeTable(ReadOnly);
 };

@@ -9,11 +9,15 @@
 #include "AccessProject_CustomizeSteelDiagramTable.h"
 #include "AccessProject_ProjectInfoTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
+#include "AccessSysData_GraphMapTable.h"
+#include "AccessSysData_VectorGraphTable.h"
+#include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CMemFile.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
 #include "ProjectFixture.h"
 #include "Project_ComParmsCache.h"
+#include "Project_ManageVectorGraph.h"
 #include "TempFolder.h"
 #include "ThreeTables.h"
 
@@ -124,6 +128,26 @@ class SteelInsert : public Attempt {
   CArray<NDataModelDataSet*> paramArg_;
 };
 
+// A diagram pair copied into a project that holds one pair already: two
+// diagram rows and their link.
+class DiagramCopy : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
+    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
+    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
+  }
+  bool Call() override {
+    CMemFile drawing;  // emptied by each copy
+    drawing.Write("drawing", 7);
+    char info[] = "entity info";
+    int vq = 0;
+    int gj = 0;
+    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
+           vq == 10000002 && gj == 10000002;
+  }
+};
+
 // The parameter cache's save: both project override tables emptied and
 // rewritten from the shared default rows, in one transaction.
 class ParameterCacheSave : public Attempt {
@@ -198,6 +222,13 @@ TEST_F(Faults, ParameterCacheSave) {
 
 TEST_F(Faults, SteelDiagramsInsert) {
   const auto result = Run([] { return std::make_unique<SteelInsert>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, DiagramPairCopiedWithItsLink) {
+  const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);

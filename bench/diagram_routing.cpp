@@ -98,7 +98,8 @@ class Databases {
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-diagrams-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
-    project_ = Open(CKtDataBase::DB_Project, folder_ + "/project.db", CProject_ManageVectorGraph::kLastLibraryVectorID + 1);
+    project_ =
+        Open(CKtDataBase::DB_Project, folder_ + "/project.db", CProject_ManageVectorGraph::kLastLibraryVectorID + 1);
     system_ = Open(CKtDataBase::DB_SysData, folder_ + "/sysdata.db", 1);
   }
   ~Databases() {
@@ -114,8 +115,9 @@ class Databases {
  private:
   sqlite3* Open(CKtDataBase::DataBaseName kind, const std::string& path, int firstId) {
     sqlite3* raw = nullptr;
-    Check(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
-          raw);
+    Check(
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+        raw);
     Exec(raw, "create table probe(x); drop table probe;");
     if (!CConnectManager::Instance()->ConnectDataBase(kind, CString(path.c_str()))) std::abort();
     CSysVectorGraphTable schema;

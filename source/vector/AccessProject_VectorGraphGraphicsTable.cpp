@@ -32,9 +32,7 @@ int Access::GetVectorName_VectorID(int id, CString& name) {
   return vector_rows::ReadText(m_pConnect, Sys::Sql(Sys::kSelectVectorName), id, name);
 }
 
-int Access::DeleteVector_VectorID(int id) {
-  return vector_rows::Run(m_pConnect, Sys::Sql(Sys::kDeleteVectorID), id);
-}
+int Access::DeleteVector_VectorID(int id) { return vector_rows::Run(m_pConnect, Sys::Sql(Sys::kDeleteVectorID), id); }
 
 int Access::GetOwnGangJinVector_VectorID(int id, void*& buffer, long& length) {
   return vector_rows::ReadBlob(m_pConnect, Sys::Sql(Sys::kSelectGangJinVector), id, buffer, length);

@@ -52,9 +52,7 @@ int Access::GetVectorBz_VectorID(int id, CString& bz) {
   return vector_rows::ReadText(m_pConnect, Sys::Sql(Sys::kSelectVectorBz), id, bz);
 }
 
-int Access::DeleteVector_VectorID(int id) {
-  return vector_rows::Run(m_pConnect, Sys::Sql(Sys::kDeleteVectorID), id);
-}
+int Access::DeleteVector_VectorID(int id) { return vector_rows::Run(m_pConnect, Sys::Sql(Sys::kDeleteVectorID), id); }
 
 int Access::InsertVector(int comType, const CString& name, const CString& bz, void* drawing, long drawingLength,
                          void* info, long infoLength, int& newId) {

@@ -13,9 +13,9 @@
 
 // Both diagram columns hold decimal texts: vectorindex one component-diagram
 // id, graphicsvectorindex rebar-diagram ids joined by ";".
-#define KT_GRAPHMAP_COLUMNS(X)                                        \
-  X(ID, "id", FieldType_Integer, 0, KtColumn_Key)                     \
-  X(VectorIndex, "vectorindex", FieldType_Text, 0, 0)                 \
+#define KT_GRAPHMAP_COLUMNS(X)                        \
+  X(ID, "id", FieldType_Integer, 0, KtColumn_Key)     \
+  X(VectorIndex, "vectorindex", FieldType_Text, 0, 0) \
   X(GraphicsVectorIndex, "graphicsvectorindex", FieldType_Text, 0, 0)
 
 class KT_EXPORT CSysGraphMapTable : public CSysDataTable {
@@ -38,9 +38,9 @@ class KT_EXPORT CSysGraphMapTable : public CSysDataTable {
   int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
 };
 
-#define KT_GRAPHMAP_STATEMENTS(X)   \
-  X(kInsert, 1)                     \
-  X(kSelectGraphicsVectorIndex, 2)  \
+#define KT_GRAPHMAP_STATEMENTS(X)  \
+  X(kInsert, 1)                    \
+  X(kSelectGraphicsVectorIndex, 2) \
   X(kDeleteVectorIndex, 3)
 
 class KT_EXPORT CAccessSysData_GraphMapTable : public CAccessSysDataTable {

@@ -14,13 +14,13 @@
 
 class CKTSQLTableCtrl;
 
-#define KT_VECTORGRAPH_COLUMNS(X)                                               \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                               \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)                                \
-  X(VectorIndex, "vectorindex", FieldType_Integer, 0, 0)                        \
-  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)                   \
-  X(VectorGraph, "vectorgraph", FieldType_Text, 0, KtColumn_Blob)               \
-  X(VectorInfo, "vectorinfo", FieldType_Text, 0, KtColumn_Blob)                 \
+#define KT_VECTORGRAPH_COLUMNS(X)                                 \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                 \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)                  \
+  X(VectorIndex, "vectorindex", FieldType_Integer, 0, 0)          \
+  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)     \
+  X(VectorGraph, "vectorgraph", FieldType_Text, 0, KtColumn_Blob) \
+  X(VectorInfo, "vectorinfo", FieldType_Text, 0, KtColumn_Blob)   \
   X(Bz, "bz", FieldType_Text, 0, 0)
 
 class KT_EXPORT CSysVectorGraphTable : public CSysDataTable {

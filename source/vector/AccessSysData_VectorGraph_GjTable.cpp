@@ -42,7 +42,9 @@ std::wstring Access::BuildSql(int n) {
   }
 }
 
-CSysVectorGraph_GjTable* Access::GetDataSet() { return GetDataSetByCursor<CSysVectorGraph_GjTable>(Sql(kSelectAll), false); }
+CSysVectorGraph_GjTable* Access::GetDataSet() {
+  return GetDataSetByCursor<CSysVectorGraph_GjTable>(Sql(kSelectAll), false);
+}
 
 int Access::GetVectorGraph(int id, unsigned char*& buffer, int& length) {
   void* bytes = nullptr;

@@ -12,10 +12,10 @@
 
 class CSQLDataSet;
 
-#define KT_VECTORGRAPH_GJ_COLUMNS(X)                                \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                   \
-  X(VectorGraphType, "vectorgraphtype", FieldType_Integer, 0, 0)    \
-  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)       \
+#define KT_VECTORGRAPH_GJ_COLUMNS(X)                             \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                \
+  X(VectorGraphType, "vectorgraphtype", FieldType_Integer, 0, 0) \
+  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)    \
   X(VectorGraph, "vectorgraph", FieldType_Text, 0, KtColumn_Blob)
 
 class KT_EXPORT CSysVectorGraph_GjTable : public CSysDataTable {

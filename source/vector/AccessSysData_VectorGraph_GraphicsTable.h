@@ -14,12 +14,12 @@
 
 class CKTSQLTableCtrl;
 
-#define KT_VECTORGRAPHGRAPHICS_COLUMNS(X)                              \
-  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                      \
-  X(comtype, "comtype", FieldType_Integer, 0, 0)                       \
-  X(VectorIndex, "vectorindex", FieldType_Integer, 0, 0)               \
-  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)          \
-  X(VectorGraph, "vectorgraph", FieldType_Text, 0, KtColumn_Blob)      \
+#define KT_VECTORGRAPHGRAPHICS_COLUMNS(X)                         \
+  X(id, "id", FieldType_Integer, 0, KtColumn_Key)                 \
+  X(comtype, "comtype", FieldType_Integer, 0, 0)                  \
+  X(VectorIndex, "vectorindex", FieldType_Integer, 0, 0)          \
+  X(VectorGraphName, "vectorgraphname", FieldType_Text, 0, 0)     \
+  X(VectorGraph, "vectorgraph", FieldType_Text, 0, KtColumn_Blob) \
   X(GangJinVector, "gangjinvector", FieldType_Text, 0, KtColumn_Blob)
 
 class KT_EXPORT CSysVectorGraph_GraphicsTable : public CSysDataTable {

@@ -18,9 +18,7 @@ std::unique_ptr<CKTSQLTableCtrl> Prepare(CConnect_sqlite* connection, const std:
 
 }  // namespace
 
-bool Bindable(const void* buffer, long length) {
-  return length >= 0 && length <= INT_MAX && (buffer || length == 0);
-}
+bool Bindable(const void* buffer, long length) { return length >= 0 && length <= INT_MAX && (buffer || length == 0); }
 
 int ReadBlob(CConnect_sqlite* connection, const std::wstring& sql, int id, void*& buffer, long& length) {
   auto cursor = Prepare(connection, sql);

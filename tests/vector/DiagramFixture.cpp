@@ -59,12 +59,11 @@ void DiagramFixture::Execute(CKtDataBase::DataBaseName kind, const std::wstring&
   ASSERT_TRUE(Connection(kind)->ExecuteSQL(CString(sql))) << CString(sql).ToUtf8();
 }
 
-void DiagramFixture::AddComponentDiagram(CKtDataBase::DataBaseName kind, int id, int comType,
-                                         const std::wstring& name, const ByteVector& drawing, const ByteVector& info,
-                                         const std::wstring& bz) {
+void DiagramFixture::AddComponentDiagram(CKtDataBase::DataBaseName kind, int id, int comType, const std::wstring& name,
+                                         const ByteVector& drawing, const ByteVector& info, const std::wstring& bz) {
   Execute(kind, L"insert into vectorgraph values(" + std::to_wstring(id) + L"," + std::to_wstring(comType) + L"," +
-                    std::to_wstring(id) + L"," + Quoted(name) + L"," + HexLiteral(drawing) + L"," +
-                    HexLiteral(info) + L"," + Quoted(bz) + L")");
+                    std::to_wstring(id) + L"," + Quoted(name) + L"," + HexLiteral(drawing) + L"," + HexLiteral(info) +
+                    L"," + Quoted(bz) + L")");
 }
 
 void DiagramFixture::AddRebarDiagram(CKtDataBase::DataBaseName kind, int id, int comType, const std::wstring& name,
@@ -76,8 +75,8 @@ void DiagramFixture::AddRebarDiagram(CKtDataBase::DataBaseName kind, int id, int
 
 void DiagramFixture::AddLink(CKtDataBase::DataBaseName kind, int id, const std::wstring& vq,
                              const std::wstring& gjList) {
-  Execute(kind, L"insert into graphmap values(" + std::to_wstring(id) + L"," + Quoted(vq) + L"," + Quoted(gjList) +
-                    L")");
+  Execute(kind,
+          L"insert into graphmap values(" + std::to_wstring(id) + L"," + Quoted(vq) + L"," + Quoted(gjList) + L")");
 }
 
 std::string DiagramFixture::Committed(CKtDataBase::DataBaseName kind, const std::string& sql) const {
@@ -86,8 +85,8 @@ std::string DiagramFixture::Committed(CKtDataBase::DataBaseName kind, const std:
 
 std::string DiagramFixture::CommittedHex(CKtDataBase::DataBaseName kind, const std::string& table,
                                          const std::string& column, int vectorIndex) const {
-  return Committed(kind, "select hex(" + column + ") from " + table + " where vectorindex=" +
-                             std::to_string(vectorIndex));
+  return Committed(kind,
+                   "select hex(" + column + ") from " + table + " where vectorindex=" + std::to_string(vectorIndex));
 }
 
 }  // namespace vectortest

@@ -21,8 +21,8 @@ namespace {
 
 using Kind = CKtDataBase;
 using Manage = CProject_ManageVectorGraph;
-using vectortest::ByteVector;
 using vectortest::BytesOf;
+using vectortest::ByteVector;
 using vectortest::Take;
 
 constexpr int kLast = CVectorIDRange::kLastLibraryID;
@@ -207,8 +207,8 @@ TEST_F(DiagramRouting, KindOfAnIdAndItsCounterpart) {
       {1, L" 10000099 ", L"10000099"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Manage::GetVectorID(c.kind, CString(c.id)), c.expected) << c.kind << " of '" << CString(c.id).ToUtf8()
-                                                                      << "'";
+    EXPECT_EQ(Manage::GetVectorID(c.kind, CString(c.id)), c.expected)
+        << c.kind << " of '" << CString(c.id).ToUtf8() << "'";
   }
   EXPECT_EQ(Manage::GetVectorID(1, 12), 951);
   EXPECT_EQ(Manage::GetVectorID(0, 10000003), 10000051);
@@ -220,9 +220,15 @@ TEST_F(DiagramRouting, SameComponentDiagramOfTwoRebarDiagrams) {
     int a, b, same;
     bool told;
   } cases[] = {
-      {977, 978, 1, false},           {951, 977, 0, false},           {951, 999, 0, false},
-      {998, 999, 0, true},            {kLast + 5, kLast + 5, 1, false}, {kLast + 5, kLast + 6, 0, false},
-      {kLast + 5, 12, 0, false},      {12, kLast + 5, 0, false},      {kLast, kLast, 1, false},
+      {977, 978, 1, false},
+      {951, 977, 0, false},
+      {951, 999, 0, false},
+      {998, 999, 0, true},
+      {kLast + 5, kLast + 5, 1, false},
+      {kLast + 5, kLast + 6, 0, false},
+      {kLast + 5, 12, 0, false},
+      {12, kLast + 5, 0, false},
+      {kLast, kLast, 1, false},
   };
   for (const auto& c : cases) {
     sinks.messages.clear();

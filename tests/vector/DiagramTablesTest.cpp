@@ -13,6 +13,7 @@
 #include "ConnectManager.h"
 #include "DiagramFixture.h"
 #include "KTSQLTableCtrl.h"
+#include "SinkCapture.h"
 #include "StatementCheck.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(DiagramTables, GraphMapLookupsCompareWholePiecesInRowOrder) {
 }
 
 TEST_F(DiagramTables, GraphMapAnswersMinusOneWithoutItsTable) {
+  testsupport::SinkCapture sinks;
   Execute(Kind::DB_SysData, L"drop table graphmap");
   CAccessSysData_GraphMapTable map;
   CString list = L"kept";
@@ -158,6 +160,7 @@ TEST_F(DiagramTables, PerIdReadsAndWritesOfTheSystemTables) {
   EXPECT_EQ(graph.DeleteVector_VectorID(13), 1) << "no row: the delete still ran";
   EXPECT_EQ(graph.DeleteVector_VectorID(12), 1);
   EXPECT_EQ(Committed(Kind::DB_SysData, "select count(*) from vectorgraph"), "0");
+  testsupport::SinkCapture sinks;
   Execute(Kind::DB_SysData, L"drop table vectorgraph");
   EXPECT_EQ(graph.DeleteVector_VectorID(12), 0) << "a delete that cannot run";
 }
@@ -224,6 +227,7 @@ TEST_F(DiagramTables, RebarDrawingLibraryReadsAndReplacesOnlyRowsItHas) {
 }
 
 TEST_F(DiagramTables, RebarDrawingLibraryWithoutItsTable) {
+  testsupport::SinkCapture sinks;
   Execute(Kind::DB_SysData, L"drop table vectorgraph_gj");
   CAccessSysData_VectorGraph_GjTable library;
   EXPECT_EQ(library.GetDataSet(), nullptr);

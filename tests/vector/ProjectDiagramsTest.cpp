@@ -58,12 +58,14 @@ TEST_F(ProjectDiagrams, InsertsStoreEveryColumnTheyBind) {
   const int gj = InsertRebar(L"梁筋");
   EXPECT_EQ(Committed(Kind::DB_Project,
                       "select comtype || '|' || vectorgraphname || '|' || hex(vectorgraph) || '|' || hex(vectorinfo) "
-                      "|| '|' || bz from vectorgraph where id=" + std::to_string(vq)),
+                      "|| '|' || bz from vectorgraph where id=" +
+                          std::to_string(vq)),
             "301|梁|64726177696E67|696E666F|note");
   // The rebar diagram has no column for the note; its own rebar starts empty.
   EXPECT_EQ(Committed(Kind::DB_Project,
                       "select comtype || '|' || vectorgraphname || '|' || hex(vectorgraph) || '|' || "
-                      "typeof(gangjinvector) from vectorgraphgraphics where id=" + std::to_string(gj)),
+                      "typeof(gangjinvector) from vectorgraphgraphics where id=" +
+                          std::to_string(gj)),
             "301|梁筋|62617273|null");
   void* buffer = nullptr;
   long length = 0;

@@ -128,26 +128,6 @@ class SteelInsert : public Attempt {
   CArray<NDataModelDataSet*> paramArg_;
 };
 
-// A diagram pair copied into a project that holds one pair already: two
-// diagram rows and their link.
-class DiagramCopy : public Attempt {
- public:
-  void Prepare() override {
-    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
-    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
-    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
-  }
-  bool Call() override {
-    CMemFile drawing;  // emptied by each copy
-    drawing.Write("drawing", 7);
-    char info[] = "entity info";
-    int vq = 0;
-    int gj = 0;
-    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
-           vq == 10000002 && gj == 10000002;
-  }
-};
-
 // The parameter cache's save: both project override tables emptied and
 // rewritten from the shared default rows, in one transaction.
 class ParameterCacheSave : public Attempt {
@@ -181,6 +161,26 @@ class ParameterCacheSave : public Attempt {
   testsupport::TempFolder folder_;
   CComParmsCache cache_;
   NDataModelDataSet* shared_ = nullptr;  // the cache's
+};
+
+// A diagram pair copied into a project that holds one pair already: two
+// diagram rows and their link.
+class DiagramCopy : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L"i", L""}});
+    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"old", L"d", L""}});
+    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001"}});
+  }
+  bool Call() override {
+    CMemFile drawing;  // emptied by each copy
+    drawing.Write("drawing", 7);
+    char info[] = "entity info";
+    int vq = 0;
+    int gj = 0;
+    return CProject_ManageVectorGraph::InsertVector2Project(301, L"copy", &drawing, info, 11, L"note", vq, gj) == 1 &&
+           vq == 10000002 && gj == 10000002;
+  }
 };
 
 class Faults : public FaultLoop {};

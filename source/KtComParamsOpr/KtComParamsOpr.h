@@ -99,6 +99,31 @@ class KT_EXPORT CKtComParamsOpr {
   // mode; that lookup's result.
   static int GetComParms_Total03GTable_ParmValue(const CString& parmName, CString& value);
 
+  // ---- the component editors' parameter sets
+  // The set, sorted in place by parmid, as the XML text of a stored
+  // parameter set (sub-type, name, value, message). The first argument is
+  // not read.
+  static CString SaveComParm2Str_Full(int unused, NDataModelDataSet* parms);
+  // A new view (the caller's) of the component's parameters for display:
+  // the rows that do not apply hidden, the elevations shown by the floor's
+  // elevation mode. Null when the manager has no set for the component.
+  static NDataModelDataSet* GetComponentFullGJSX(int comId);
+  // Takes the values and messages of an edited set back into the
+  // component's parameters (rows matched by name, parameter type and
+  // sub-type) after its elevations are taken back from their display form.
+  // Components below 101 are not touched; "保存ComParms失败" is shown when
+  // the manager refuses the set.
+  static void SetComAttributes_UI(int comId, NDataModelDataSet* edited);
+  // Rewrites the stored values of every component above 101 with only its
+  // quantity-side (parameter types 2 and 5) and rebar (3) parameters, so the
+  // global, diagram and calculation-setting parameters take their defaults
+  // when the component is next loaded; then drops every component record,
+  // whose unsaved edits of other parameters are lost as with any
+  // CVQComponentManager::FreeComponentMem. The blobs are written in one
+  // transaction: 1, or 0 with nothing written and the records kept when a
+  // write fails or the components cannot be listed.
+  static int RemoveJSSZParmValue_Component();
+
  private:
   // One read of "ComParamsSet.ini": 1 with the value; 0 with the value
   // emptied when it is missing, empty or "error".

@@ -79,6 +79,9 @@ class KT_EXPORT CVQComponentManager {
   // ---- lifecycle and current state
   // The one manager, created on the first call.
   static CVQComponentManager* Instance();
+  // The manager when one has been created, else null; never creates it (a
+  // reader that only needs the rebar mode must not build the cache).
+  static CVQComponentManager* InstanceIfCreated() { return m_pInstance; }
   // Deletes the manager (every record, then the parameter cache); a later
   // Instance() builds a new one.
   static void Release();

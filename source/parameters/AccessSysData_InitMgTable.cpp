@@ -49,11 +49,24 @@ CSysInitMgTable* CAccessSysData_InitMgTable::GetDataSet() {
   return GetDataSetByCursor<CSysInitMgTable>(Sql(kSelectAll), false);
 }
 
+CAccessSysData_InitMgTable::GangJinMode CAccessSysData_InitMgTable::ProjectGangJinMode() {
+  if (const CVQComponentManager* manager = CVQComponentManager::InstanceIfCreated())
+    return manager->GetProjectGangJinMode();
+  GangJinMode mode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
+  CAccessProject_ProjectInfoTable().GetProject_GangJinMode(mode);
+  return mode;
+}
+
 int CAccessSysData_InitMgTable::GetMg(const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& tqd,
                                       CString& mgz1, CString& mgz2) {
+  return GetMg(ProjectGangJinMode(), kzdj, gjlx, gjzl, tqd, mgz1, mgz2);
+}
+
+int CAccessSysData_InitMgTable::GetMg(GangJinMode mode, const CString& kzdj, const CString& gjlx, const CString& gjzl,
+                                      const CString& tqd, CString& mgz1, CString& mgz2) {
   auto cursor = OpenCursor(Sql(kSelectMg));
   if (!cursor) return 0;
-  cursor->BindAsInterger(1, CVQComponentManager::Instance()->GetProjectGangJinMode());
+  cursor->BindAsInterger(1, mode);
   cursor->BindAsString(2, kzdj);
   cursor->BindAsString(3, gjlx);
   cursor->BindAsString(4, gjzl);
@@ -68,7 +81,8 @@ int CAccessSysData_InitMgTable::GetMgDj(const CString& kzdj, const CString& gjlx
                                         const CString& concreteGrade, const CString& lapCode, const CString& column,
                                         double factor1, double factor2, CString& anchorage, CString& lap) {
   if (!m_pConnect) return 0;
-  const CString grade = CKTTransVQTQD2GJTQD::TransComplexToSample(concreteGrade);
+  const GangJinMode mode = ProjectGangJinMode();
+  const CString grade = CKTTransVQTQD2GJTQD::TransComplexToSample(mode, concreteGrade);
   const CString rebarType = gjlx == L"7" ? L"2" : L"1";
   CString seismic = kzdj;
   if (kzdj == L"4")
@@ -80,7 +94,7 @@ int CAccessSysData_InitMgTable::GetMgDj(const CString& kzdj, const CString& gjlx
   CString mgz2;
   // A key without a row writes nothing: a stored value is never replaced by
   // one made from no value.
-  if (!GetMg(seismic, rebarType, gjzl, grade, mgz1, mgz2)) return 0;
+  if (!GetMg(mode, seismic, rebarType, gjzl, grade, mgz1, mgz2)) return 0;
   CString value = column == L"1" ? mgz1 : column == L"0" ? mgz2 : CString();
   value.Replace(L"*d", L"");
   anchorage = KtMfc::Fun::DoubleToString(_wtof(value) * factor1 * factor2, 3) + L"*d";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "AccessProject_ProjectInfoTable.h"
 #include "AccessSysDataTable.h"
 #include "CString.h"
 #include "KtExport.h"
@@ -58,6 +59,10 @@ class KT_EXPORT CAccessSysData_InitMgTable : public CAccessSysDataTable {
   // is scaled by both factors. The lap is empty for a lap code other than 1,
   // 2 or 3. 1 with both outputs written; 0 without connection or row, both
   // outputs untouched.
+  //
+  // The rebar mode is the component manager's when one exists, else the
+  // project setting "GangJinMode" (0 without it), which is what a manager
+  // created now would hold: reading this table never creates the manager.
   int GetMgDj(const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& concreteGrade,
               const CString& lapCode, const CString& column, double factor1, double factor2, CString& anchorage,
               CString& lap);
@@ -75,6 +80,12 @@ class KT_EXPORT CAccessSysData_InitMgTable : public CAccessSysDataTable {
   // 1, or 0 without a row (outputs untouched).
   int GetMg(const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& tqd, CString& mgz1,
             CString& mgz2);
+
+ private:
+  using GangJinMode = CAccessProject_ProjectInfoTable::GangJinMode;
+  int GetMg(GangJinMode mode, const CString& kzdj, const CString& gjlx, const CString& gjzl, const CString& tqd,
+            CString& mgz1, CString& mgz2);
+  static GangJinMode ProjectGangJinMode();
 };
 
 class KT_EXPORT CSysData_InitMgOpr {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,6 +64,8 @@ struct Scenario {
   // Whether the write answers at all (some answer nothing, or always 1).
   bool reportsFailure = true;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 bool Floors(State&) { return HostProject::WriteFloorList() && HostProject::WriteFloorSettings(); }
 bool Components(State& s) { return Floors(s) && AddRoadComponents(s.made); }

@@ -115,6 +115,16 @@ std::string StoredValueOf(const Bytes& blob, const std::string& name) {
   return "<none>";
 }
 
+std::string StoredInvalidMsgOf(const Bytes& blob, const std::string& name) {
+  CProject_ParmValueTable set;
+  set.InitFieldStr();
+  if (blob.empty() || !set.Buffer2DataSet(blob.data(), static_cast<long>(blob.size()), 0)) return "<none>";
+  using F = CProject_ParmValueTable::CFieldInfo;
+  for (int row = 1; row <= set.GetRowCount(); ++row)
+    if (U8(set.GetAsString(F::ParmName_Index, row)) == name) return U8(set.GetAsString(F::InvalidMsg_Index, row));
+  return "<none>";
+}
+
 std::string VectorParms(const Bytes& blob) {
   if (blob.empty()) return "";
   CProject_VectorParmsTable set;

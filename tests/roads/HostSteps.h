@@ -65,6 +65,8 @@ inline std::ostream& operator<<(std::ostream& out, const StoredValue& v) {
 std::vector<StoredValue> StoredValues(const Bytes& blob);
 // The stored value of the name; "<none>" when the blob has no such row.
 std::string StoredValueOf(const Bytes& blob, const std::string& name);
+// The stored invalid message of the name; "<none>" without such a row.
+std::string StoredInvalidMsgOf(const Bytes& blob, const std::string& name);
 // name=value|... of a packed diagram-parameter set.
 std::string VectorParms(const Bytes& blob);
 

@@ -6,6 +6,7 @@
 // tables hold, read with plain SQLite.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "AccessSysData_ComParamsSetTable.h"
 #include "ComponentsContainer.h"
 #include "ConnectManager.h"
+#include "Connect_sqlite.h"
+#include "CSQLDataSet.h"
+#include "KtComParamsOpr.h"
 #include "KTVectorEntityInfo.h"
 #include "Project_ManageVectorGraph.h"
 #include "VQComponentManager.h"
@@ -78,6 +82,18 @@ TEST_F(Roads, TheSchemaClassesMakeEveryTableWithItsColumns) {
   EXPECT_EQ(Rows("select name from pragma_index_info('components_Index') order by seqno"),
             (std::vector<Row>{{"comtype"}, {"floorid"}, {"comname"}}));
   EXPECT_EQ(Rows("select pk from pragma_table_info('components') where name = 'id'"), (std::vector<Row>{{"1"}}));
+
+  // The generic SQL of a connection.
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
+  ASSERT_NE(connection, nullptr);
+  EXPECT_NE(connection->IsTableExsit(L"components"), 0);
+  EXPECT_EQ(connection->IsTableExsit(L"components'--"), 0);
+  int count = -1;
+  int maximum = -1;
+  EXPECT_TRUE(connection->GetTable_RowCount(L"projectinfo", count));
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(connection->GetTable_ColMaxValue(L"id", L"projectinfo", maximum));
+  EXPECT_EQ(maximum, 2);
 
   // A kind connects once; a path that does not exist connects nothing and
   // makes no file.
@@ -244,6 +260,7 @@ TEST_F(Roads, ComponentsAreAddedWithTheirParametersAndDiagrams) {
 TEST_F(Roads, EditsThroughTheManagerAreSavedTogether) {
   ASSERT_NO_FATAL_FAILURE(AddAndSave());
   const Bytes kz2Before = ComParms(kz2_);
+  ASSERT_FALSE(kz2Before.empty());
 
   // A view edited and handed back, an attribute set by name, a rename.
   std::unique_ptr<NDataModelDataSet> view = ViewOf(kz1_);
@@ -252,6 +269,7 @@ TEST_F(Roads, EditsThroughTheManagerAreSavedTogether) {
   EXPECT_EQ(Manager().SetComParmDataSet(kz1_, view.get()), 1);
   EXPECT_EQ(CComponentsContainer::SetComAttribute(kl1_, L"gj", L"A10@100"), 1);
   EXPECT_EQ(Manager().SetComName(kz2_, L"KZ2a"), 1);
+  EXPECT_EQ(CComponentsContainer::SetInvalidMsg(kz2_, L"h", L"h>0"), 1);
   EXPECT_EQ(One("select comname from components where id = 103"), "KZ2a") << "a rename is written at once";
   // Nothing else reaches the tables before the save.
   EXPECT_EQ(StoredValueOf(ComParms(kz1_), "b"), "400");
@@ -261,8 +279,18 @@ TEST_F(Roads, EditsThroughTheManagerAreSavedTogether) {
   EXPECT_EQ(StoredValueOf(ComParms(kz1_), "b"), "450");
   EXPECT_EQ(StoredValueOf(ComParms(kl1_), "gj"), "A10@100");
   EXPECT_EQ(StoredValueOf(ComParms(kl1_), "TQD"), "3") << "floor 3's beams: C30";
-  EXPECT_EQ(ComParms(kz2_), kz2Before) << "an unmarked component is not rewritten";
+  EXPECT_NE(ComParms(kz2_), kz2Before);
+  EXPECT_EQ(StoredInvalidMsgOf(ComParms(kz2_), "h"), "h>0");
+  EXPECT_EQ(StoredInvalidMsgOf(ComParms(kz2_), "b"), "");
+  CString display, value, message;
+  EXPECT_EQ(CComponentsContainer::GetComParmInfo(kz2_, 2, L"h", display, value, message), 1);
+  EXPECT_EQ(U8(display) + "|" + U8(value) + "|" + U8(message), "h|400|h>0");
   EXPECT_EQ(Manager().GetComponentInfo(kz1_)->CheckNeedSave(), 0);
+  // An unmarked component is not rewritten.
+  const Bytes kz1Saved = ComParms(kz1_);
+  EXPECT_EQ(Manager().SetComName(kz2_, L"KZ2b"), 1);
+  EXPECT_EQ(Manager().SaveProject(), 1);
+  EXPECT_EQ(ComParms(kz1_), kz1Saved);
 
   // A second save with nothing marked writes nothing.
   const std::string before = One("select group_concat(hex(comparms)) from components");
@@ -329,6 +357,54 @@ TEST_F(Roads, ComponentsAreCopiedAndDeleted) {
   EXPECT_EQ(One("select count(*) from vectorgraph") + One("select count(*) from vectorgraphgraphics") +
                 One("select count(*) from graphmap"),
             "000");
+}
+
+TEST_F(Roads, ComponentsAreListedByFloorAndTypeAndDeletedByListAndByFloor) {
+  ASSERT_NO_FATAL_FAILURE(AddAndSave());
+  const int kz3 = AddComponent(kColumn, 3, L"KZ3");
+  const int kl2 = AddComponent(kBeam, 3, L"KL2");
+  const int kl3 = AddComponent(kBeam, 4, L"KL3");
+  CAccessProject_ComponentsTable components;
+  EXPECT_EQ(U8(components.GetComsListData(1, kColumn)), "KZ1\\102;KZ2\\103;");
+  EXPECT_EQ(U8(components.GetComsListData(3, kBeam)), "KL1\\104;KL2\\" + std::to_string(kl2) + ";");
+  CSQLDataSet* raw = nullptr;
+  ASSERT_EQ(components.GetDataSet_FloorComType(3, kColumn, raw), 1);
+  const std::unique_ptr<CSQLDataSet> floor3(raw);
+  ASSERT_EQ(floor3->GetRowCount(), 1);
+  EXPECT_EQ(floor3->GetAsInteger(L"id", 1), kz3);
+  EXPECT_NE(components.HasSameName_Floor_ComType(3, kBeam, L"KL2"), 0);
+  EXPECT_EQ(components.HasSameName_Floor_ComType(3, kColumn, L"KL2"), 0);
+
+  CUIntArray ids;
+  ids.Add(static_cast<UINT>(kz2_));
+  ids.Add(static_cast<UINT>(kl3));
+  EXPECT_EQ(components.DelComponent_IDArr(ids), 1);
+  EXPECT_EQ(Rows("select id from components order by id"),
+            (std::vector<Row>{{"102"}, {"104"}, {std::to_string(kz3)}, {std::to_string(kl2)}}));
+  EXPECT_EQ(components.DelComponentInfo_Floor(3), 1);
+  EXPECT_EQ(Rows("select id, floorid from components"), (std::vector<Row>{{"102", "1"}}));
+}
+
+TEST_F(Roads, ParameterTextsComeFromTheConfigurationFilesBesideTheSystemDatabase) {
+  {
+    std::ofstream config(project_.Folder() / "ComParamsSet.ini");
+    config << "[301|0|gj]\nListData=A8@100;A10@100\nListData11=C8@100\n"
+              "[301|0|zj]\nCheckReg03=^[0-9]+C[0-9]+$\nCheckReg11=^[0-9]+[CE][0-9]+$\nHitInfo=根数+级别+直径\n";
+    std::ofstream constants(project_.Folder() / "constdata.ini");
+    constants << "[ListData]\nTQDListData =C20;C25;C30\nbhcListData=error\n";
+  }
+  EXPECT_EQ(U8(CKtComParamsOpr::GetListData(kColumn, L"gj", 0)), "A8@100;A10@100");
+  EXPECT_EQ(U8(CKtComParamsOpr::GetListData(kColumn, L"gj", L"0")), "A8@100;A10@100");
+  EXPECT_EQ(U8(CKtComParamsOpr::GetCheckReg(kColumn, L"zj", 0)), "^[0-9]+C[0-9]+$") << "the 03G rule";
+  EXPECT_EQ(U8(CKtComParamsOpr::GetHitInfo(kColumn, L"zj", 0)), "根数+级别+直径");
+  EXPECT_EQ(U8(CKtComParamsOpr::GetListData(kBeam, L"gj", 0)), "");
+  EXPECT_EQ(U8(CKtComParamsOpr::GetTQD()), "C20;C25;C30");
+  EXPECT_EQ(U8(CKtComParamsOpr::Getbhc()), "") << "\"error\" counts as missing";
+
+  // Under the 11G rules the mode's variant is read; the base key still wins.
+  Manager().SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_11G);
+  EXPECT_EQ(U8(CKtComParamsOpr::GetCheckReg(kColumn, L"zj", 0)), "^[0-9]+[CE][0-9]+$");
+  EXPECT_EQ(U8(CKtComParamsOpr::GetListData(kColumn, L"gj", 0)), "A8@100;A10@100");
 }
 
 }  // namespace

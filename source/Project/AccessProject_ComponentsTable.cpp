@@ -112,6 +112,15 @@ std::wstring Access::BuildSql(int n) {
     case kSelectComponentInfo:
       sql = SelectById(Field::comname + L"," + Field::floorid + L"," + Field::comtype);
       break;
+    // The same two reads with the id bound, so that each is compiled once.
+    case kSelectComParmBufferById:
+      sql = CString(SQLConst::Select) + Field::comparms + SQLConst::From + Field::table_name + SQLConst::Where +
+            Field::id + L"=?";
+      break;
+    case kSelectComponentInfoById:
+      sql = CString(SQLConst::Select) + Field::comname + L"," + Field::floorid + L"," + Field::comtype +
+            SQLConst::From + Field::table_name + SQLConst::Where + Field::id + L"=?";
+      break;
     case kUpdateVectorParmBuffer:
       sql = UpdateById(Field::vectorparms);
       break;
@@ -255,10 +264,9 @@ int Access::GetTableCtrl_ComTypeArr(const CUIntArray& comTypes, CKTSQLTableCtrl*
 }
 
 int Access::GetComParmBuffer_Table(int id, CKTSQLTableCtrl*& tableCtrl) {
-  std::wstring sql;
-  ktcommon::format(sql, Sql(kSelectComParmBuffer), id);
-  auto cursor = OpenCursor(sql);
+  auto cursor = OpenCursor(Sql(kSelectComParmBufferById));
   if (!cursor) return 0;
+  cursor->BindAsInterger(1, id);
   tableCtrl = cursor.release();
   return 1;
 }
@@ -449,10 +457,10 @@ int Access::CopyRow(int srcId, int comType, int floorId, CString& comName) {
 // ---- single values
 
 int Access::GetComponentsBaseInfo(int id, int& comType, int& floorId, CString& comName) {
-  std::wstring sql;
-  ktcommon::format(sql, Sql(kSelectComponentInfo), id);
-  auto cursor = OpenCursor(sql);
-  if (!cursor || !cursor->TableNextRow()) return 0;
+  auto cursor = OpenCursor(Sql(kSelectComponentInfoById));
+  if (!cursor) return 0;
+  cursor->BindAsInterger(1, id);
+  if (!cursor->TableNextRow()) return 0;
   cursor->GetAsString(0, comName);
   cursor->GetAsInterger(1, floorId);
   cursor->GetAsInterger(2, comType);

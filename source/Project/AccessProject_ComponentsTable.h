@@ -96,7 +96,9 @@ class KT_EXPORT CComParmSetHolder {
   X(kSelectComTypeIn, -2)                \
   X(kSelectFloorInComTypeIn, -3)         \
   X(kSelectFloorComType, -4)             \
-  X(kDeleteIdIn, -5)
+  X(kDeleteIdIn, -5)                     \
+  X(kSelectComParmBufferById, -6)        \
+  X(kSelectComponentInfoById, -7)
 
 class KT_EXPORT CAccessProject_ComponentsTable : public CKTVQAccessTable {
  public:

@@ -1,6 +1,13 @@
 // The components' parameter sets: built from the cache's default rows and the
 // stored values, handed out as views, taken back, saved and measured.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "AccessProject_ComponentsTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
@@ -69,18 +76,113 @@ void TakeRowsByParmId(const NDataModelDataSet& edited, NDataModelDataSet& own) {
   }
 }
 
-// The stored values laid over the default rows by (parmname, subcomtype).
-void LayOver(NDataModelDataSet& stored, NDataModelDataSet& view) {
-  stored.ResetSortField();
-  stored.AddSortField(Stored::ParmName, 1);
-  stored.AddSortField(Stored::SubComType, 1);
-  stored.Sort();
+// Whether two cells hold the same raw contents.
+bool SameRaw(const NDataCell& a, const NDataCell& b) {
+  if (a.GetKind() == b.GetKind()) return a == b;
+  const std::size_t length = a.RawLength();
+  if (length != b.RawLength()) return false;
+  std::vector<BYTE> x(length + 1), y(length + 1);
+  a.CopyRaw(x.data());
+  b.CopyRaw(y.data());
+  return std::equal(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(length), y.begin());
+}
+
+// The stored rows by (parmname, subcomtype), the first stored row of a pair
+// winning, in an open-addressing table built once per component: each
+// default row is then found in about one probe. Names are compared as the
+// UTF-8 bytes their cells hold, without making texts.
+class StoredIndex {
+ public:
+  explicit StoredIndex(const NDataModelDataSet& stored) {
+    const std::size_t count = static_cast<std::size_t>(stored.GetRowCount());
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, -1);
+    entries_.reserve(count);
+    for (int row = 1; row <= stored.GetRowCount(); ++row) {
+      const NDataModelRecord* record = stored.GetRecord(row);
+      const std::string_view name = NameOf(record->GetCell(Stored::ParmName_Index));
+      const std::int64_t subComType = record->GetCell(Stored::SubComType_Index).AsInt64();
+      std::size_t slot = SlotOf(name, subComType);
+      while (slots_[slot] >= 0 && !Holds(entries_[static_cast<std::size_t>(slots_[slot])], name, subComType))
+        slot = (slot + 1) & (slots_.size() - 1);
+      if (slots_[slot] >= 0) continue;  // a later row of a pair already held
+      slots_[slot] = static_cast<int>(entries_.size());
+      entries_.push_back({name, subComType, record});
+    }
+  }
+  StoredIndex(const StoredIndex&) = delete;
+  StoredIndex& operator=(const StoredIndex&) = delete;
+
+  const NDataModelRecord* Find(const NDataCell& nameCell, std::int64_t subComType) {
+    const std::string_view name = NameOf(nameCell);
+    for (std::size_t slot = SlotOf(name, subComType); slots_[slot] >= 0; slot = (slot + 1) & (slots_.size() - 1)) {
+      const Entry& entry = entries_[static_cast<std::size_t>(slots_[slot])];
+      if (Holds(entry, name, subComType)) return entry.record;
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Entry {
+    std::string_view name;
+    std::int64_t subComType;
+    const NDataModelRecord* record;
+  };
+  static bool Holds(const Entry& entry, std::string_view name, std::int64_t subComType) {
+    return entry.subComType == subComType && entry.name == name;
+  }
+  std::size_t SlotOf(std::string_view name, std::int64_t subComType) const {
+    const std::size_t h = std::hash<std::string_view>()(name) ^ (static_cast<std::size_t>(subComType) * 0x9e3779b97f4a7c15ULL);
+    return h & (slots_.size() - 1);
+  }
+  // A text cell's bytes as they lie; any other cell's text, kept here.
+  std::string_view NameOf(const NDataCell& cell) {
+    if (cell.GetKind() == NDataCell::Text) return cell.GetBytes();
+    converted_.push_back(cell.AsString().ToUtf8());
+    return converted_.back();
+  }
+  std::vector<int> slots_;
+  std::vector<Entry> entries_;
+  std::deque<std::string> converted_;
+};
+
+// The stored values laid over the default rows by (parmname, subcomtype). A
+// value equal to the default is not written, so the row stays shared: a
+// component costs memory only for the rows it changes.
+void LayOver(const NDataModelDataSet& stored, NDataModelDataSet& view) {
+  StoredIndex index(stored);
   for (int row = 1; row <= view.GetRowCount(); ++row) {
-    const int found = stored.Bisearch(
-        {NDataValue(view.GetAsString(Parm::parmname_Index, row)), NDataValue(view.GetAsInteger(Parm::SubComType_Index, row))});
-    if (found < 0) continue;
-    CopyRaw(stored, Stored::ParmValue_Index, found + 1, view, Parm::parmvalue_Index, row);
-    CopyRaw(stored, Stored::InvalidMsg_Index, found + 1, view, Parm::InvalidMsg_Index, row);
+    const NDataModelRecord* to = view.GetRecord(row);
+    const NDataModelRecord* from =
+        index.Find(to->GetCell(Parm::parmname_Index), to->GetCell(Parm::SubComType_Index).AsInt64());
+    if (!from) continue;
+    // Both read before either is written: a write copies the view's row.
+    const bool valueDiffers = !SameRaw(from->GetCell(Stored::ParmValue_Index), to->GetCell(Parm::parmvalue_Index));
+    const bool messageDiffers = !SameRaw(from->GetCell(Stored::InvalidMsg_Index), to->GetCell(Parm::InvalidMsg_Index));
+    if (valueDiffers) CopyRaw(from->GetCell(Stored::ParmValue_Index), view, Parm::parmvalue_Index, row);
+    if (messageDiffers) CopyRaw(from->GetCell(Stored::InvalidMsg_Index), view, Parm::InvalidMsg_Index, row);
+  }
+}
+
+// Appends a copy of the cell, as it is stored, to a row of the loading path.
+void CopyCell(const NDataCell& from, NDataModelRecord& to, int field) {
+  switch (from.GetKind()) {
+    case NDataCell::Integer:
+      to.SetLoadedInteger(field, from.GetInt64());
+      break;
+    case NDataCell::Double:
+      to.SetLoadedDouble(field, from.GetDouble());
+      break;
+    case NDataCell::Text:
+      to.SetLoadedText(field, from.GetBytes().data(), from.GetBytes().size());
+      break;
+    case NDataCell::Blob:
+      to.SetLoadedBlob(field, from.GetBytes().data(), from.GetBytes().size());
+      break;
+    default:
+      to.SetLoadedNull(field);
+      break;
   }
 }
 
@@ -95,9 +197,16 @@ long StoredBytes(const NDataModelDataSet& set, const NDataModelRecord& row) {
 
 int CVQComponentManager::GetComParmDataSet(int comId, NDataModelDataSet*& ds) {
   CTiming timing(L"CVQComponentManager::GetComParmDataSet", true, kGroup, false);
-  CComponentInfo* info = GetComponentInfo(comId);
-  if (!info) return 0;
-  if (!info->GetComParmSet() && !Try_InitComParmSetCache(comId, info)) return 0;
+  const auto found = m_mapComponentInfo.find(comId);
+  CComponentInfo* info = found == m_mapComponentInfo.end() ? nullptr : found->second.get();
+  if (!info || !info->GetComParmSet()) {
+    // The record and its stored values read in one read transaction: one
+    // snapshot, and the database locked once rather than per statement.
+    CProjectConnectTransaction snapshot;
+    info = GetComponentInfo(comId);
+    if (!info) return 0;
+    if (!info->GetComParmSet() && !Try_InitComParmSetCache(comId, info)) return 0;
+  }
   ds = new CKT_SharebufferDataSet(info->GetComParmSet());
   return 1;
 }
@@ -179,12 +288,15 @@ int CVQComponentManager::WriteMarkedSets(const std::vector<std::pair<int, CCompo
   for (const auto& entry : marked) {
     const NDataModelDataSet& set = *entry.second->GetComParmSet();
     storage.Reset();
+    storage.ReserveRows(static_cast<std::size_t>(set.GetRowCount()));
     for (int row = 1; row <= set.GetRowCount(); ++row) {
-      const int to = storage.InsertRow(0);
-      storage.SetAsInteger(Stored::SubComType_Index, to, set.GetAsInteger(Parm::SubComType_Index, row));
-      storage.SetAsString(Stored::ParmName_Index, to, set.GetAsString(Parm::parmname_Index, row));
-      storage.SetAsString(Stored::InvalidMsg_Index, to, set.GetAsString(Parm::InvalidMsg_Index, row));
-      CopyRaw(set, Parm::parmvalue_Index, row, storage, Stored::ParmValue_Index, to);
+      const NDataModelRecord& from = *set.GetRecord(row);
+      NDataModelRecord& to = storage.AppendLoadedRow();
+      to.SetLoadedInteger(Stored::SubComType_Index, from.GetCell(Parm::SubComType_Index).AsInt64());
+      // Name, message and value as they are held: no text conversion.
+      CopyCell(from.GetCell(Parm::parmname_Index), to, Stored::ParmName_Index);
+      CopyCell(from.GetCell(Parm::InvalidMsg_Index), to, Stored::InvalidMsg_Index);
+      CopyCell(from.GetCell(Parm::parmvalue_Index), to, Stored::ParmValue_Index);
     }
     BYTE* raw = nullptr;
     long length = 0;

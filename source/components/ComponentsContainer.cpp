@@ -240,7 +240,9 @@ int CComponentsContainer::GetComParms_VectorID_GJ(int comId) {
 }
 
 int CComponentsContainer::GetGJDisAllAttParm(int comId, CParms& parms) {
-  const int comType = comId < 100 ? 0 : Manager().GetComType(comId);
+  // Ids below 101 are never components of their own (the first handed out
+  // is 102, 101 holds the global parameters): they show the rows of type 0.
+  const int comType = comId < 101 ? 0 : Manager().GetComType(comId);
   NDataModelDataSet* raw = nullptr;
   if (!Manager().GetComParmDataSet(comId, raw)) return 0;
   const std::unique_ptr<NDataModelDataSet> view(raw);

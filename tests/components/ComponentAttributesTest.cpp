@@ -204,14 +204,22 @@ TEST_F(ComponentAttributeList, VisibleRowsWithTheirShownValues) {
   EXPECT_EQ(C::GetGJDisAllAttParm(555, parms), 0);
 }
 
-TEST_F(ComponentAttributeList, BelowOneHundredTheTypeIsZero) {
+TEST_F(ComponentAttributeList, BelowOneHundredAndOneTheTypeIsZero) {
   TypeRows({{10, 101, L"dbg", L"100", 2, 0, -1, L"顶标高"}});
   Component(90, L"global", 1, 101, {});
+  Component(100, L"reserved", 1, 101, {});
+  Component(101, L"globals", 1, 101, {});
+  for (const auto& [id, shown] : std::vector<std::pair<int, const wchar_t*>>{
+           {90, L"楼层 顶标高"}, {100, L"楼层 顶标高"}, {101, L"工程 顶标高"}}) {
+    CParms parms;
+    ASSERT_EQ(C::GetGJDisAllAttParm(id, parms), 1);
+    ASSERT_EQ(parms.GetCount(), 1);
+    // Type 0 shows elevations relative to the floor, type 101 absolute.
+    EXPECT_EQ(parms.GetAt(0).GetDes(), shown) << id;
+  }
   CParms parms;
   ASSERT_EQ(C::GetGJDisAllAttParm(90, parms), 1);
-  ASSERT_EQ(parms.GetCount(), 1);
-  EXPECT_EQ(parms.GetAt(0).GetParmValue(), L"100") << "type 0 shows elevations relative to the floor";
-  EXPECT_EQ(parms.GetAt(0).GetDes(), L"楼层 顶标高");
+  EXPECT_EQ(parms.GetAt(0).GetParmValue(), L"100");
 
   // The display name follows the component's own type.
   CString display = L"kept";

@@ -4,22 +4,27 @@
 
 #include "AccessProject_AxisTable.h"
 #include "AccessProject_ComFolderTable.h"
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_ComParmsSetTable.h"
 #include "AccessProject_ComParmsSet_TotalTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
 #include "AccessProject_ProjectInfoTable.h"
+#include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "AccessSysData_GraphMapTable.h"
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CMemFile.h"
+#include "ComponentProject.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
+#include "KTSQLTableCtrl.h"
 #include "ProjectFixture.h"
 #include "Project_ComParmsCache.h"
 #include "Project_ManageVectorGraph.h"
 #include "TempFolder.h"
 #include "ThreeTables.h"
+#include "VQComponentManager.h"
 
 namespace {
 
@@ -163,6 +168,63 @@ class ParameterCacheSave : public Attempt {
   NDataModelDataSet* shared_ = nullptr;  // the cache's
 };
 
+// Three components edited in the component manager, saved together.
+class ComponentSave : public Attempt {
+ public:
+  ~ComponentSave() override { CVQComponentManager::Release(); }
+  void Prepare() override {
+    CVQComponentManager::Release();
+    const CString system = folder_.File(L"sysdata.db");
+    testsupport::CreateEmptyDatabase(system);
+    ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(CKtDataBase::DB_SysData, system));
+    CreateWithRows<CSysComParamsSet_TotalTable>({Row(1, -1, L"TQD", L"C20")}, CKtDataBase::DB_SysData);
+    CreateWithRows<CSysComParamsSetTable>({Row(10, 301, L"b", L"400"), Row(11, 301, L"h", L"500")},
+                                          CKtDataBase::DB_SysData);
+    CreateWithRows<CProject_ProjectInfoTable>({});
+    CreateWithRows<CProject_ComponentsTable>({});
+    CConnect_sqlite* project = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
+    const std::vector<BYTE> stored = testsupport::PackedValues({{0, L"b", L"450"}});
+    for (int id : {102, 103, 104}) {
+      const std::wstring insert = L"insert into components(id, comname, floorid, comtype, volume, showid) values(" +
+                                  std::to_wstring(id) + L", 'KZ', 1, 301, 1, " + std::to_wstring(id) + L")";
+      ASSERT_TRUE(project->ExecuteSQL(CString(insert.c_str())));
+      CKTSQLTableCtrl* raw = nullptr;
+      ASSERT_TRUE(project->GetSQLTableCtrl(L"update components set comparms=? where id=?", raw));
+      const std::unique_ptr<CKTSQLTableCtrl> cursor(raw);
+      cursor->BindAsBlob(1, stored.data(), static_cast<int>(stored.size()));
+      cursor->BindAsInterger(2, id);
+      ASSERT_TRUE(cursor->Update());
+    }
+    CVQComponentManager* manager = CVQComponentManager::Instance();
+    for (int id : {102, 103, 104}) {
+      NDataModelDataSet* raw = nullptr;
+      ASSERT_EQ(manager->GetComParmDataSet(id, raw), 1);
+      const std::unique_ptr<NDataModelDataSet> view(raw);
+      view->SetAsString(CSysComParamsSetTable::CFieldInfo::parmvalue_Index, 2, std::to_wstring(id).c_str());
+      ASSERT_EQ(manager->SetComParmDataSet(id, view.get()), 1);
+    }
+  }
+  bool Call() override { return CVQComponentManager::Instance()->SaveProject() == 1; }
+  // The marks and the parameter sets of the records.
+  std::string SetsState() const override {
+    std::string out;
+    for (int id : {102, 103, 104}) {
+      const CVQComponentManager::CComponentInfo* info = CVQComponentManager::Instance()->GetComponentInfo(id);
+      if (!info || !info->GetComParmSet()) return "no record " + std::to_string(id);
+      out += std::to_string(id) + (info->CheckNeedSave() ? " marked\n" : " saved\n") + StateOf(*info->GetComParmSet());
+    }
+    return out;
+  }
+
+ private:
+  static std::vector<std::wstring> Row(int id, int comtype, const std::wstring& name, const std::wstring& value) {
+    const std::wstring n = std::to_wstring(id);
+    return {n,     L"-1", L"0", comtype < 0 ? L"1" : L"2", std::to_wstring(comtype), L"0", L"", name, value, L"0",
+            L"",   L"",   L"0", L"0",                      L"0",                     n,    L"0"};
+  }
+  testsupport::TempFolder folder_;
+};
+
 // A diagram pair copied into a project that holds one pair already: two
 // diagram rows and their link.
 class DiagramCopy : public Attempt {
@@ -225,6 +287,20 @@ TEST_F(Faults, SteelDiagramsInsert) {
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, ComponentSave) {
+  const auto result = Run([] { return std::make_unique<ComponentSave>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0) << "no fault reached the write";
+}
+
+TEST_F(Faults, ComponentSaveWithWriteAheadLog) {
+  const auto result = Run([] { return std::make_unique<ComponentSave>(); }, true);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0) << "no fault reached the write";
 }
 
 TEST_F(Faults, DiagramPairCopiedWithItsLink) {

@@ -51,6 +51,7 @@ TEST(ConcreteGrade, ReductionToTheStandardClassesOfEachMode) {
     EXPECT_EQ(T::TransComplexToSample(CAccessProject_ProjectInfoTable::GangJinMode_11G, c.grade), c.as11G)
         << CString(c.grade).ToUtf8();
     EXPECT_EQ(T::TransComplexToSample(static_cast<Mode>(2), c.grade), c.as11G) << "any mode but 0";
+    EXPECT_EQ(T::TransComplexToSample(static_cast<Mode>(-1), c.grade), c.as11G) << "any mode but 0, -1 too";
   }
 }
 
@@ -67,6 +68,10 @@ TEST_F(ConcreteGradeOfTheProject, ReductionFollowsTheManagersMode) {
   EXPECT_EQ(T::TransComplexToSample(L"C45"), L"C45");
   CVQComponentManager::Instance()->SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_03G);
   EXPECT_EQ(T::TransComplexToSample(L"C45"), L"C40");
+  // The manager's mode -1 is not the 11G rules; given as the mode it is.
+  CVQComponentManager::Instance()->SetProjectGangJinMode(static_cast<Mode>(-1));
+  EXPECT_EQ(T::TransComplexToSample(L"C45"), L"C40");
+  EXPECT_EQ(T::TransComplexToSample(static_cast<Mode>(-1), L"C45"), L"C45");
 }
 
 }  // namespace

@@ -366,14 +366,15 @@ TEST_F(ComponentParms, TheDefaultsOfATypeAndOfTheGlobalParameters) {
 
 TEST_F(ComponentParms, MemoryFiguresPerComponent) {
   Component(102, L"KZ1", 1, 301, {{0, L"b", L"450"}});
-  Component(103, L"KZ2", 1, 301, {});
+  Component(103, L"KZ2", 1, 301, {{0, L"b", L"400"}, {0, L"TQD", L"C20"}});  // the defaults
   ViewOf(102);
   ViewOf(103);
   testsupport::SinkCapture capture;
   Manager().CalComParmMemSize();
   ASSERT_EQ(capture.diagnostics.size(), 3u);
   for (const auto& line : capture.diagnostics) EXPECT_EQ(line.level, 1);
-  // Component 102 holds one row of its own (its stored "b"), 103 none.
+  // Component 102 holds one row of its own (its stored "b"); 103, whose
+  // stored values are the defaults, none.
   EXPECT_EQ(capture.diagnostics[0].message.rfind(L"构件ID\t102\t参数表行数\t7\t共享行数\t1\t", 0), 0u)
       << CString(capture.diagnostics[0].message.c_str()).ToUtf8();
   EXPECT_EQ(capture.diagnostics[1].message.rfind(L"构件ID\t103\t参数表行数\t7\t共享行数\t0\t", 0), 0u);

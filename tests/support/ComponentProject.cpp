@@ -128,7 +128,7 @@ void ComponentProject::StoreBlob(int id, const std::vector<BYTE>& bytes) {
   ASSERT_TRUE(cursor->Update());
 }
 
-std::vector<BYTE> ComponentProject::Pack(const std::vector<StoredValue>& values) {
+std::vector<BYTE> PackedValues(const std::vector<StoredValue>& values) {
   CProject_ParmValueTable set;
   set.InitFieldStr();
   for (const StoredValue& v : values) {

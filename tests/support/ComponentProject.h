@@ -75,6 +75,9 @@ struct VectorValue {
 
 using Columns = std::vector<std::pair<const wchar_t*, CString>>;
 
+// The packed `comparms` bytes of stored values.
+std::vector<BYTE> PackedValues(const std::vector<StoredValue>& values);
+
 class ComponentProject : public ProjectFixture {
  protected:
   void SetUp() override;
@@ -112,7 +115,7 @@ class ComponentProject : public ProjectFixture {
   // Runs a statement on the kind's connection.
   void Exec(CKtDataBase::DataBaseName kind, const wchar_t* sql);
 
-  static std::vector<BYTE> Pack(const std::vector<StoredValue>& values);
+  static std::vector<BYTE> Pack(const std::vector<StoredValue>& values) { return PackedValues(values); }
 };
 
 // One row in the schema's field order: the named cells, "0" in the other

@@ -17,7 +17,8 @@
 // BM_SaveAfterEditingEveryComponent: one parameter of every component set
 // through the attribute access, then the project saved in one transaction,
 // beside packing the same sets and a prepared update of each blob by id in
-// one transaction.
+// one transaction ("ratio" counts the edits and the save, "save_ratio" the
+// save alone).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -439,18 +440,31 @@ void BM_SaveAfterEditingEveryComponent(benchmark::State& state) {
   CVQComponentManager* manager = CVQComponentManager::Instance();
   sqlite3* raw = project.OpenRaw("/project.db");
   double rawMs = 0;
-  double libraryMs = 0;
+  double editMs = 0;
+  double saveMs = 0;
   int round = 0;
   for (auto _ : state) {
     ++round;
-    libraryMs += Millis([&] {
+    editMs += Millis([&] {
       for (int c = 0; c < kComponents; ++c)
         if (!CComponentsContainer::SetComAttribute(kFirstId + c, L"b", CString(std::to_wstring(400 + round + c % 50).c_str())))
           std::abort();
+    });
+    saveMs += Millis([&] {
       if (manager->SaveProject() != 1) std::abort();
     });
+    // The raw save writes other values of "b" than the library wrote: SQLite
+    // skips rewriting a blob that has not changed, which would favour
+    // whichever save runs second.
     std::vector<const NDataModelDataSet*> sets;
-    for (int c = 0; c < kComponents; ++c) sets.push_back(manager->GetComponentInfo(kFirstId + c)->GetComParmSet());
+    std::vector<int> bRows;
+    const std::string rawValue = std::to_string(900 + round);
+    for (int c = 0; c < kComponents; ++c) {
+      sets.push_back(manager->GetComponentInfo(kFirstId + c)->GetComParmSet());
+      int row = 1;
+      while (row <= sets.back()->GetRowCount() && sets.back()->GetAsString(Parm::parmname_Index, row) != L"b") ++row;
+      bRows.push_back(row);
+    }
     rawMs += Millis([&] {
       Exec(raw, "begin");
       sqlite3_stmt* update = nullptr;
@@ -469,7 +483,10 @@ void BM_SaveAfterEditingEveryComponent(benchmark::State& state) {
                                                std::make_pair(int{Parm::parmvalue_Index}, int{Stored::ParmValue_Index}),
                                                std::make_pair(int{Parm::InvalidMsg_Index}, int{Stored::InvalidMsg_Index})}) {
             const std::string_view bytes = from.GetCell(source).GetBytes();
-            to.SetLoadedText(target, bytes.data(), bytes.size());
+            if (source == Parm::parmvalue_Index && r == bRows[static_cast<std::size_t>(c)])
+              to.SetLoadedText(target, rawValue.data(), rawValue.size());
+            else
+              to.SetLoadedText(target, bytes.data(), bytes.size());
           }
         }
         BYTE* bytes = nullptr;
@@ -486,7 +503,10 @@ void BM_SaveAfterEditingEveryComponent(benchmark::State& state) {
     });
   }
   sqlite3_close(raw);
-  Report(state, rawMs, libraryMs);
+  Report(state, rawMs, editMs + saveMs);
+  // The save alone, beside the same raw work.
+  state.counters["edit_ms"] = editMs / static_cast<double>(state.iterations());
+  state.counters["save_ratio"] = saveMs / rawMs;
 }
 
 }  // namespace

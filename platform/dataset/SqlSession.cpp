@@ -123,6 +123,10 @@ void Session::Close() {
 
 sqlite3_stmt* Session::Acquire(const std::string& sql) {
   if (!db_) return nullptr;
+  if (RolledBackUnderScope()) {
+    RefuseAfterRollback(sql.c_str());
+    return nullptr;
+  }
   if (sqlite3_stmt* cached = cache_.Take(sql)) return cached;
   sqlite3_stmt* stmt = nullptr;
   ++prepareCount_;
@@ -149,12 +153,22 @@ bool Session::Run(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullpt
 
 bool Session::Execute(const char* sql) {
   if (!db_) return false;
+  if (RolledBackUnderScope()) {
+    RefuseAfterRollback(sql);
+    return false;
+  }
   if (Run(sql)) return true;
   ReportFailure("cannot run " + ShownSql(sql));
   return false;
 }
 
 void Session::ReportFailure(const std::string& what) const { Report(db_, path_, what); }
+
+void Session::RefuseAfterRollback(const char* sql) const {
+  sinks::Diagnostic(textcodec::Utf8ToWide("SQLite: the transaction was rolled back under its scope, refused until the "
+                                          "scope ends: " + ShownSql(sql) + ", file " + path_),
+                    10000);
+}
 
 bool Session::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
 

@@ -80,7 +80,9 @@ class Session {
   void Close();
 
   // A statement for the text, reused from the cache when one is idle; null
-  // when closed or the text does not prepare (reported).
+  // when closed, the text does not prepare (reported), or the transaction of
+  // the scopes was rolled back under them (reported): what ran then would
+  // commit on its own, outside the transaction. The same holds for Execute.
   sqlite3_stmt* Acquire(const std::string& sql);
   // Gives a statement back: reset, bindings cleared, kept for the same text.
   void Release(const std::string& sql, sqlite3_stmt* stmt);
@@ -122,6 +124,10 @@ class Session {
  private:
   Session(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   static void OnRollback(void* self);
+  // SQLite ends a transaction itself after some I/O errors; until the
+  // outermost scope ends, nothing more runs.
+  bool RolledBackUnderScope() const { return scopeDepth_ > 0 && ownsTransaction_ && rolledBack_; }
+  void RefuseAfterRollback(const char* sql) const;
   bool Run(const char* sql);
   void Settle(bool committed);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "AccessProject_FloorTable.h"
+#include "ConnectManager.h"
 #include "AccessSysData_FloorBGModeTable.h"
 #include "SQLConst.h"
 
@@ -46,14 +47,18 @@ std::wstring CAccessProject_FloorBGModeTable::BuildSql(int n) {
 }
 
 int CAccessProject_FloorBGModeTable::TryUpdateTableContent() {
+  // A count that cannot be read is no count of 0: the rebuild it would
+  // start renumbers every row. Without a system database the template
+  // counts as empty.
   int floors = 0;
-  CProjectFloorOpr::GetRowCount(floors);
+  if (!CProjectFloorOpr::GetRowCount(floors)) return 0;
   floors += 1;
   int rows = 0;
-  GetRowCount(rows);
+  if (!GetRowCount(rows)) return 0;
   int templateRows = 0;
   CAccessSysData_FloorBGModeTable sysTable;
-  sysTable.GetRowCount(templateRows);
+  if (!sysTable.GetRowCount(templateRows) && CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_SysData))
+    return 0;
   if (templateRows == rows / floors) return 1;
 
   return InTransaction([&] {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "AccessProject_FloorTable.h"
+#include "ConnectManager.h"
 #include "AccessSysData_LayerInfoTable.h"
 #include "CTiming.h"
 #include "FloorSql.h"
@@ -100,14 +101,18 @@ std::wstring CAccessProject_LayerInfoTable::BuildSql(int n) {
 }
 
 int CAccessProject_LayerInfoTable::TryUpdateTableContent() {
+  // A count that cannot be read is no count of 0: the rebuild it would
+  // start renumbers every row. Without a system database the template
+  // counts as empty.
   int floors = 0;
-  CProjectFloorOpr::GetRowCount(floors);
+  if (!CProjectFloorOpr::GetRowCount(floors)) return 0;
   floors += 1;
   int rows = 0;
-  GetRowCount(rows);
+  if (!GetRowCount(rows)) return 0;
   int templateRows = 0;
   CAccessSysData_LayerInfoTable sysTable;
-  sysTable.GetRowCount(templateRows);
+  if (!sysTable.GetRowCount(templateRows) && CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_SysData))
+    return 0;
   if (templateRows == rows / floors) return 1;
 
   return InTransaction([&] {

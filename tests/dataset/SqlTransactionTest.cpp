@@ -135,6 +135,31 @@ TEST_F(SqlTransaction, ABlockedWriteLeavesNothingOpenAndItsRetryIsStored) {
   EXPECT_EQ(Log(), "other d3 u1 i4");
 }
 
+// SQLite ends a transaction itself after some I/O errors; a ROLLBACK run by
+// hand does the same. What the scope runs afterwards would commit row by row.
+TEST_F(SqlTransaction, AfterARollbackUnderTheScopeNothingRunsUntilItEnds) {
+  auto set = Loaded();
+  Change(*set);
+  {
+    testsupport::SinkCapture capture;
+    CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
+    ASSERT_TRUE(handle_.ExecuteSQL(L"update t set qty = 99 where id = 2"));
+    ASSERT_TRUE(handle_.ExecuteSQL(L"rollback"));
+    EXPECT_FALSE(handle_.ExecuteSQL(L"update t set qty = 98 where id = 2"));
+    CKTSQLTableCtrl* cursor = nullptr;
+    EXPECT_FALSE(handle_.GetSQLTableCtrl(L"select count(*) from t", cursor));
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(set->DoSqlUpdate(), 0);
+    EXPECT_FALSE(scope.End());
+    ASSERT_FALSE(capture.diagnostics.empty());
+    EXPECT_TRUE(Contains(capture.diagnostics.back().message, "rolled back under its scope"));
+  }
+  EXPECT_EQ(Table(), kBefore) << "nothing was committed on its own";
+  ExpectChangesPending(*set);
+  ASSERT_EQ(set->DoSqlUpdate(), 1) << "the next scope runs again";
+  EXPECT_EQ(Table(), kAfter);
+}
+
 TEST_F(SqlTransaction, ACommitBlockedAtTheScopeEndKeepsTheRowsToWriteAgain) {
   auto set = Loaded();
   Change(*set);

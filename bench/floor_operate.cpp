@@ -133,8 +133,9 @@ class Fixture {
     Check(sqlite3_open_v2(project.c_str(), &raw_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), raw_);
     Exec(sys_, "begin");
     Exec(raw_, "begin");
-    Exec(raw_, "insert into floor(id, showid, lcmc, cs, cg, ldmbg, tqd, filename) values (1, 0, '1', 1, '3000', 0, "
-               "'C30', '1.dwg')");
+    Exec(raw_,
+         "insert into floor(id, showid, lcmc, cs, cg, ldmbg, tqd, filename) values (1, 0, '1', 1, '3000', 0, "
+         "'C30', '1.dwg')");
     for (int t = 1; t <= kMemberTypes; ++t) {
       const std::string type = std::to_string(100 + t);
       const std::string id = std::to_string(t);
@@ -193,44 +194,72 @@ class Fixture {
     const std::string to = std::to_string(kNewFloor);
     Exec(raw_,
          "begin;"
-         "insert into floor select " + to + ", showid + 1, '" + to + "', lcxz, 1, cg, ldmbg, tqd, zdj, sjdj, '" + to +
+         "insert into floor select " +
+             to + ", showid + 1, '" + to + "', lcxz, 1, cg, ldmbg, tqd, zdj, sjdj, '" + to +
              ".dwg', bz, ztjzmj, ytjzmj, jss, bh, dmj from floor where id = 1;"
-             "insert into floorgjxxinfo select id + 1000, " + to +
+             "insert into floorgjxxinfo select id + 1000, " +
+             to +
              ", comtype, component, tqd, zdj, sjdj, jdff, ldzg, bhc, kzdj, gjlx, bfl, zdcmg, zdcdj, sel_rdgjxs, "
              "rdgjxs, sel_bhchdxs, bhchdxs from floorgjxxinfo where floorid = 1;"
              "insert into floordjmginfo select id + 100000, floorgjxxid + 1000, ganjinmode, gjindex, zjinfo, mgz, djz "
              "from floordjmginfo where floorgjxxid in (select id from floorgjxxinfo where floorid = 1);"
-             "insert into comfolder select comfolderid, " + to +
+             "insert into comfolder select comfolderid, " +
+             to +
              ", allowownercom, parentid, foldername, imageindex, selectedindex, comtype, allowadduserfolder, "
              "initcreate, volume, showid from comfolder where floorid = 1;"
-             "insert into floorbgmode select id + 1000, " + to + ", comtype, comname, bgmode from floorbgmode where "
+             "insert into floorbgmode select id + 1000, " +
+             to +
+             ", comtype, comname, bgmode from floorbgmode where "
              "floorid = 1;"
-             "insert into layerinfo select id + 1000, " + to +
+             "insert into layerinfo select id + 1000, " +
+             to +
              ", comtype, layer, color, showindex, showcolor, layerinfo, alllayername, showsize, controlmode from "
              "layerinfo where floorid = 1;"
-             "insert into drawindex select id + 1000, " + to + ", comtype, name, showindex from drawindex where "
+             "insert into drawindex select id + 1000, " +
+             to +
+             ", comtype, name, showindex from drawindex where "
              "floorid = 1;"
-             "insert into components select id + 100000, comname, " + to +
+             "insert into components select id + 100000, comname, " +
+             to +
              ", comtype, volume, comparms, qddedata, vectorparms, showid, bz, editmode from components where "
              "floorid = 1;"
              "commit;");
   }
   void RawDelete() const {
     const std::string of = std::to_string(kNewFloor);
-    Exec(raw_, "begin;"
-               "delete from floordjmginfo where floorgjxxid in (select id from floorgjxxinfo where floorid = " + of +
-                   ");"
-                   "delete from floorgjxxinfo where floorid = " + of + ";"
-                   "delete from comfolder where floorid = " + of + ";"
-                   "delete from floorbgmode where floorid = " + of + ";"
-                   "delete from layerinfo where floorid = " + of + ";"
-                   "delete from drawindex where floorid = " + of + ";"
-                   "delete from ownganjinvector where id in (select id from components where floorid = " + of +
-                   ");"
-                   "delete from editotheritem where floorid = " + of + ";"
-                   "delete from components where floorid = " + of + ";"
-                   "delete from floor where id = " + of + ";"
-                   "commit;");
+    Exec(raw_,
+         "begin;"
+         "delete from floordjmginfo where floorgjxxid in (select id from floorgjxxinfo where floorid = " +
+             of +
+             ");"
+             "delete from floorgjxxinfo where floorid = " +
+             of +
+             ";"
+             "delete from comfolder where floorid = " +
+             of +
+             ";"
+             "delete from floorbgmode where floorid = " +
+             of +
+             ";"
+             "delete from layerinfo where floorid = " +
+             of +
+             ";"
+             "delete from drawindex where floorid = " +
+             of +
+             ";"
+             "delete from ownganjinvector where id in (select id from components where floorid = " +
+             of +
+             ");"
+             "delete from editotheritem where floorid = " +
+             of +
+             ";"
+             "delete from components where floorid = " +
+             of +
+             ";"
+             "delete from floor where id = " +
+             of +
+             ";"
+             "commit;");
   }
   std::string Count(const std::string& where) const {
     return Scalar(raw_, "select count(*) from components where " + where);
@@ -281,9 +310,8 @@ void Pass(benchmark::State& state, bool timeAdd, bool list) {
     CProject_FloorOperate operate;
     int id = 0;
     std::unique_ptr<CProject_FloorTable> floors = list ? FloorList(true) : nullptr;
-    const double libraryAdd = Millis([&] {
-      id = list ? (operate.UpdateInfoWithFloor(floors.get()) ? kNewFloor : 0) : operate.AddFloor();
-    });
+    const double libraryAdd =
+        Millis([&] { id = list ? (operate.UpdateInfoWithFloor(floors.get()) ? kNewFloor : 0) : operate.AddFloor(); });
     if (id != kNewFloor || fx.Count("floorid = 2") != std::to_string(kComponents)) std::abort();
     if (list) floors = FloorList(false);
     const double libraryDelete = Millis([&] {

@@ -165,9 +165,10 @@ bool Session::Execute(const char* sql) {
 void Session::ReportFailure(const std::string& what) const { Report(db_, path_, what); }
 
 void Session::RefuseAfterRollback(const char* sql) const {
-  sinks::Diagnostic(textcodec::Utf8ToWide("SQLite: the transaction was rolled back under its scope, refused until the "
-                                          "scope ends: " + ShownSql(sql) + ", file " + path_),
-                    10000);
+  const std::string text =
+      "SQLite: the transaction was rolled back under its scope, refused until the scope ends: " + ShownSql(sql) +
+      ", file " + path_;
+  sinks::Diagnostic(textcodec::Utf8ToWide(text), 10000);
 }
 
 bool Session::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }

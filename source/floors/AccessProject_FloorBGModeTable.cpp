@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "AccessProject_FloorTable.h"
-#include "ConnectManager.h"
 #include "AccessSysData_FloorBGModeTable.h"
+#include "ConnectManager.h"
 #include "SQLConst.h"
 
 // ---- CProject_FloorBGModeTable

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "AccessProject_FloorTable.h"
-#include "ConnectManager.h"
 #include "AccessSysData_LayerInfoTable.h"
 #include "CTiming.h"
+#include "ConnectManager.h"
 #include "FloorSql.h"
 #include "KtMfcFun.h"
 #include "SQLConst.h"

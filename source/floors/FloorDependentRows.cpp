@@ -63,8 +63,8 @@ std::wstring ByFloorOrOwner() {
 // Rows of one of the floor's components: "<column> in (...)".
 template <typename Field>
 std::wstring ByComponent(const CString& column) {
-  return DeleteWhere(Field::table_name, column + SQLConst::In +
-                                            IdsOfFloor(Components::table_name, Components::id, Components::floorid))
+  return DeleteWhere(Field::table_name,
+                     column + SQLConst::In + IdsOfFloor(Components::table_name, Components::id, Components::floorid))
       .str();
 }
 
@@ -72,14 +72,17 @@ const std::vector<Delete>& Deletes() {
   static const std::vector<Delete> deletes = {
       {Access::kDeleteOwnVectors, &CProject_OwnGangjinVectorTable::CFieldInfo::table_name, &Components::table_name, 1},
       {Access::kDeleteEditItems, &CProject_EditOtherItemTable::CFieldInfo::table_name, nullptr, 1},
-      {Access::kDeleteGraphicsResults, &CProject_GraphicsResultTable::CFieldInfo::table_name, &Components::table_name, 2},
+      {Access::kDeleteGraphicsResults, &CProject_GraphicsResultTable::CFieldInfo::table_name, &Components::table_name,
+       2},
       {Access::kDeleteResults, &CProject_ResultTable::CFieldInfo::table_name, &Components::table_name, 1},
       {Access::kDeleteSwlResults, &CProject_SwlResultTable::CFieldInfo::table_name, &Components::table_name, 1},
       {Access::kDeleteSectionInfo, &CProject_GJJMInfoTable::CFieldInfo::table_name, &Components::table_name, 2},
       {Access::kDeleteSwlSectionInfo, &CProject_SwlGJJMInfoTable::CFieldInfo::table_name, &Components::table_name, 2},
-      {Access::kDeleteRebarResults, &CProject_ComponentResultTable::CFieldInfo::table_name, &RebarComponents::table_name, 2},
+      {Access::kDeleteRebarResults, &CProject_ComponentResultTable::CFieldInfo::table_name,
+       &RebarComponents::table_name, 2},
       {Access::kDeleteRebarComponents, &RebarComponents::table_name, nullptr, 1},
-      {Access::kDeleteSteelResults, &CProject_CustomSteelResultTable::CFieldInfo::table_name, &SteelComponents::table_name, 2},
+      {Access::kDeleteSteelResults, &CProject_CustomSteelResultTable::CFieldInfo::table_name,
+       &SteelComponents::table_name, 2},
       {Access::kDeleteSteelComponents, &SteelComponents::table_name, nullptr, 1},
       {Access::kDeleteBeamSlabs, &CProject_LiangBanZsTable::CFieldInfo::table_name, nullptr, 1},
       {Access::kDeleteRooms, &CProject_RoomTable::CFieldInfo::table_name, nullptr, 1},

@@ -4,7 +4,6 @@
 #include "AccessProject_ComFolderTable.h"
 #include "AccessProject_ComponentsTable.h"
 #include "AccessProject_DrawIndexTable.h"
-#include "AccessProject_EditOtherItemTable.h"
 #include "AccessProject_FloorBGModeTable.h"
 #include "AccessProject_FloorDJMGInfoTable.h"
 #include "AccessProject_FloorGJXXInfoTable.h"
@@ -44,7 +43,6 @@ int CProject_FloorOperate::UpdateDataSet() {
   write(m_pDrawIndexDataSet.get());
   write(m_pComponentsDataSet.get());
   write(m_pOwnGangjinVectorDataSet.get());
-  write(m_pEditOtherItemDataSet.get());
   if (!ok) scope.SetFailed();
   return scope.End() && ok ? 1 : 0;
 }
@@ -59,7 +57,6 @@ void CProject_FloorOperate::DeleteDataSet() {
   m_pDrawIndexDataSet.reset();
   m_pComponentsDataSet.reset();
   m_pOwnGangjinVectorDataSet.reset();
-  m_pEditOtherItemDataSet.reset();
 }
 
 bool CProject_FloorOperate::Finish(CProjectConnectTransaction& scope, bool ok) {
@@ -124,7 +121,8 @@ int CProject_FloorOperate::AppendNewFloorRow(int sourceFloorId, int& newId) {
   if (!GetNewLcmc(name) || !GetNewFloorID(id) ||
       !floorops::TableMaxId(FloorField::table_name, FloorField::showid, topShowId))
     return 0;
-  if (!m_pFloorDataSet) m_pFloorDataSet = floorops::LoadRows<CProject_FloorTable>(floorops::FloorIs(FloorField::id, sourceFloorId));
+  if (!m_pFloorDataSet)
+    m_pFloorDataSet = floorops::LoadRows<CProject_FloorTable>(floorops::FloorIs(FloorField::id, sourceFloorId));
   if (!m_pFloorDataSet || m_pFloorDataSet->GetRowCount() < 1) return 0;
   const int row = floorops::AppendCopy(*m_pFloorDataSet, *m_pFloorDataSet, 1);
   if (!row) return 0;

@@ -4,8 +4,10 @@
 //
 // An operation gathers its changes in data sets the object holds, one per
 // table (floor, rebar settings, anchorage and lap lengths, folders,
-// elevation modes, layers, drawing index, components, extra items, own rebar
-// diagrams), and writes them together at its end. Every public operation is
+// elevation modes, layers, drawing index, components, own rebar diagrams),
+// and writes them together at its end; a deletion deletes the rows of the
+// floor's components and of the other tables that refer to the floor at
+// once, in the same transaction. Every public operation is
 // all or nothing: it runs in one project transaction, and when any read or
 // write fails the project is left as it was and the operation reports it.
 // Between operations the object holds no data set.
@@ -32,7 +34,6 @@ class CProjectConnectTransaction;
 class CProject_ComFolderTable;
 class CProject_ComponentsTable;
 class CProject_DrawIndexTable;
-class CProject_EditOtherItemTable;
 class CProject_FloorBGModeTable;
 class CProject_FloorDJMGInfoTable;
 class CProject_FloorGJXXInfoTable;
@@ -171,6 +172,5 @@ class KT_EXPORT CProject_FloorOperate {
   std::unique_ptr<CProject_LayerInfoTable> m_pLayerInfoDataSet;
   std::unique_ptr<CProject_DrawIndexTable> m_pDrawIndexDataSet;
   std::unique_ptr<CProject_ComponentsTable> m_pComponentsDataSet;
-  std::unique_ptr<CProject_EditOtherItemTable> m_pEditOtherItemDataSet;
   std::unique_ptr<CProject_OwnGangjinVectorTable> m_pOwnGangjinVectorDataSet;
 };

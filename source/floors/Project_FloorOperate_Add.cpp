@@ -146,8 +146,7 @@ int CProject_FloorOperate::AddFloorGjxxInfo(int target, int source) {
     const int newId = ++lastSetting;
     m_pFloorGjxxDataSet->SetAsInteger(GjxxField::id_Idx, row, newId);
     m_pFloorGjxxDataSet->SetAsInteger(GjxxField::floorid_Idx, row, target);
-    if (!AddFloorGJXX_MGDJDataSet(*anchorage, rows->GetAsInteger(GjxxField::id_Idx, r), newId, lastAnchorage))
-      return 0;
+    if (!AddFloorGJXX_MGDJDataSet(*anchorage, rows->GetAsInteger(GjxxField::id_Idx, r), newId, lastAnchorage)) return 0;
   }
   return 1;
 }

@@ -54,7 +54,8 @@ int CProject_FloorOperate::DelFloorBGMode_Face(int floorId) {
   if (ok) {
     CTiming timing(L"CProject_FloorOperate::DelFloorBGMode", true, kGroup, false);
     ok = FillWithFloors(m_pFloorBGModeDataSet, {floorId});
-    if (ok) floorops::RemoveRowsWhere(*m_pFloorBGModeDataSet, CProject_FloorBGModeTable::CFieldInfo::floorid_Idx, {floorId});
+    if (ok)
+      floorops::RemoveRowsWhere(*m_pFloorBGModeDataSet, CProject_FloorBGModeTable::CFieldInfo::floorid_Idx, {floorId});
   }
   return Finish(scope, ok) ? 1 : 0;
 }
@@ -68,7 +69,8 @@ int CProject_FloorOperate::FillForRemoval(const std::set<int>& floorIds) {
     const CString parents = CString(SQLConst::LeftBracket) + SQLConst::Select + GjxxField::id + SQLConst::From +
                             GjxxField::table_name + SQLConst::Where + floorops::ColumnIn(GjxxField::floorid, floorIds) +
                             SQLConst::RightBracket;
-    m_pFloorDjmgDataSet = floorops::LoadRows<CProject_FloorDJMGInfoTable>(DjmgField::floorgjxxid + SQLConst::In + parents);
+    m_pFloorDjmgDataSet =
+        floorops::LoadRows<CProject_FloorDJMGInfoTable>(DjmgField::floorgjxxid + SQLConst::In + parents);
   }
   return m_pFloorDjmgDataSet ? 1 : 0;
 }
@@ -98,8 +100,6 @@ int CProject_FloorOperate::RemoveFloor(int floorId, std::set<int>& componentIds)
   // diagrams through them.
   CTiming timing(L"CProject_FloorOperate::DelComponent", true, kGroup, false);
   CAccessProject_FloorDependentRows dependent;
-  if (!dependent.GetComponentIds(floorId, componentIds) ||
-      !dependent.DeleteFloorRows(floorId))
-    return 0;
+  if (!dependent.GetComponentIds(floorId, componentIds) || !dependent.DeleteFloorRows(floorId)) return 0;
   return CAccessProject_ComponentsTable().DelComponentInfo_Floor(floorId) ? 1 : 0;
 }

@@ -169,7 +169,8 @@ int CProject_RegFloorInfoOpr::FinishRegFloorInfo() {
   }
   RestoreDrawings();
   CProjectConnectTransaction scope;
-  bool ok = m_floorOperate.UpdateInfoWithFloor(m_pFloorDataSet.get()) && CAccessProject_FloorTable().SaveDataSet(m_pFloorDataSet.get());
+  bool ok = m_floorOperate.UpdateInfoWithFloor(m_pFloorDataSet.get()) &&
+            CAccessProject_FloorTable().SaveDataSet(m_pFloorDataSet.get());
   if (ok && m_pGjxxDataSet) ok = m_pGjxxDataSet->DoSqlUpdate() != 0;
   if (!ok) scope.SetFailed();
   if (!scope.End() || !ok) {

@@ -39,10 +39,10 @@ class KT_EXPORT CProject_RegFloorInfoOpr {
   // One storey.
   class KT_EXPORT CFloorInfo {
    public:
-    int m_iFloorID = 0;   // several storeys share the id of a run's row
-    CString m_strName;    // the storey's own name
-    float m_fCg = 0;      // storey height, millimetres
-    float m_fLdmbg = 0;   // elevation, metres
+    int m_iFloorID = 0;  // several storeys share the id of a run's row
+    CString m_strName;   // the storey's own name
+    float m_fCg = 0;     // storey height, millimetres
+    float m_fLdmbg = 0;  // elevation, metres
   };
 
   CProject_RegFloorInfoOpr();
@@ -102,7 +102,7 @@ class KT_EXPORT CProject_RegFloorInfoOpr {
 
   CProject_FloorOperate m_floorOperate;
   FloorList m_floors;
-  std::unique_ptr<CProject_FloorTable> m_pFloorDataSet;       // the pending floor list
+  std::unique_ptr<CProject_FloorTable> m_pFloorDataSet;         // the pending floor list
   std::unique_ptr<CProject_FloorGJXXInfoTable> m_pGjxxDataSet;  // pending grades
   std::vector<std::pair<int, CString>> m_drawings;              // floor id, file path
 };

@@ -34,7 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CConnect_sqlite* Connection(CKtDataBase::DataBaseName kind) { return CConnectManager::Instance()->GetConnectCtrl(kind); }
+CConnect_sqlite* Connection(CKtDataBase::DataBaseName kind) {
+  return CConnectManager::Instance()->GetConnectCtrl(kind);
+}
 
 fs::path ProjectFolder() {
   return fs::u8path(CFile::NativePath(CConnectManager::Instance()->GetFileDir(CKtDataBase::DB_Project)));
@@ -55,8 +57,8 @@ void Run(CKtDataBase::DataBaseName kind, const std::string& sql) {
 std::string FloorRows(int id, const char* name) {
   const std::string f = std::to_string(id);
   const std::string beam = std::to_string(100 + id * 10 + 1);
-  return "insert into floor(id, showid, lcmc, cs, cg, ldmbg, tqd, filename) values (" + f + ", " + f + "000, '" +
-         name + "', 1, '3000', 0, 'C30', '" + name + ".dwg');" +
+  return "insert into floor(id, showid, lcmc, cs, cg, ldmbg, tqd, filename) values (" + f + ", " + f + "000, '" + name +
+         "', 1, '3000', 0, 'C30', '" + name + ".dwg');" +
          "insert into floorgjxxinfo(id, floorid, comtype, tqd) values (" + f + "01, " + f + ", 100, 'C30');" +
          "insert into floordjmginfo(id, floorgjxxid, ganjinmode, gjindex, zjinfo, mgz) values (" + f + "011, " + f +
          "01, 1, '1', 20, '35*d'), (" + f + "012, " + f + "01, 0, '1', 20, '33*d');" +
@@ -77,7 +79,8 @@ std::string StateOf(const NDataModelDataSet& set) {
   for (int buffer : {NDataBuffer_Primary, NDataBuffer_Delete, NDataBuffer_Filter}) {
     for (int row = 1; row <= set.GetRowCount(buffer); ++row) {
       out += std::to_string(buffer) + "/" + std::to_string(static_cast<int>(set.GetRowStatus(row, buffer))) + ":";
-      for (int field = 0; field < set.GetFieldCount(); ++field) out += set.GetAsString(field, row, buffer).ToUtf8() + "|";
+      for (int field = 0; field < set.GetFieldCount(); ++field)
+        out += set.GetAsString(field, row, buffer).ToUtf8() + "|";
       out += "\n";
     }
   }
@@ -178,10 +181,11 @@ void FloorProject::Prepare() {
   ASSERT_NO_FATAL_FAILURE(Create<CProject_GraphicsResultTable>(CKtDataBase::DB_Project));
   ASSERT_NO_FATAL_FAILURE(Create<CProject_RoomTable>(CKtDataBase::DB_Project));
   ASSERT_NO_FATAL_FAILURE(Create<CProject_ProjectInfoTable>(CKtDataBase::DB_Project));
-  Run(CKtDataBase::DB_Project, "begin;"
-                               "insert into floorbgmode values (1, -1, 101, '梁', 0);"
-                               "insert into layerinfo(id, floorid, comtype, layer) values (1, -1, 101, '梁');" +
-                                   FloorRows(1, "1") + FloorRows(2, "2") + "commit;");
+  Run(CKtDataBase::DB_Project,
+      "begin;"
+      "insert into floorbgmode values (1, -1, 101, '梁', 0);"
+      "insert into layerinfo(id, floorid, comtype, layer) values (1, -1, 101, '梁');" +
+          FloorRows(1, "1") + FloorRows(2, "2") + "commit;");
 }
 
 std::string FloorProject::Drawings() {

@@ -53,15 +53,9 @@ TEST_F(FloorDrawings, ANameStaysAFileOfTheProjectFolder) {
     const wchar_t* name;
     const wchar_t* file;
   } cases[] = {
-      {L"2/3", L"2_3.dwg"},
-      {L"..", L"_.dwg"},
-      {L"../../etc/x", L"____etc_x.dwg"},
-      {L"..\\..\\x", L"____x.dwg"},
-      {L"/abs", L"_abs.dwg"},
-      {L"a\tb\nc", L"a_b_c.dwg"},
-      {L"a...b", L"a_.b.dwg"},
-      {L"2.5", L"2.5.dwg"},
-      {L"地下1", L"地下1.dwg"},
+      {L"2/3", L"2_3.dwg"},         {L"..", L"_.dwg"},      {L"../../etc/x", L"____etc_x.dwg"},
+      {L"..\\..\\x", L"____x.dwg"}, {L"/abs", L"_abs.dwg"}, {L"a\tb\nc", L"a_b_c.dwg"},
+      {L"a...b", L"a_.b.dwg"},      {L"2.5", L"2.5.dwg"},   {L"地下1", L"地下1.dwg"},
   };
   for (const auto& c : cases) {
     CString file;

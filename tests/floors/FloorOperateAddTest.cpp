@@ -6,8 +6,8 @@
 #include "AccessProject_SwlGJJMInfoTable.h"
 #include "AccessProject_SwlRoomTable.h"
 #include "FloorDependentRows.h"
-#include "FloorOperateRows.h"
 #include "FloorOperateFixture.h"
+#include "FloorOperateRows.h"
 #include "Project_FloorOperate.h"
 #include "StatementCheck.h"
 #include "ktcommon.h"
@@ -143,13 +143,13 @@ TEST_F(AddingFloors, NewIdsFollowTheTableMaximumHoweverManyRowsAFloorHas) {
   ASSERT_EQ(operate.AddFloor(), 5);
   EXPECT_EQ(Committed("select min(id) || '-' || max(id) from floorgjxxinfo where floorid=5"), "1301-1450");
   EXPECT_EQ(Committed("select count(*) from floorgjxxinfo"), "454");
-  EXPECT_EQ(Rows("floor", "id, lcmc, showid", "id=5"), "5|'5'|3002\n")
-      << "each new floor its own name and place";
+  EXPECT_EQ(Rows("floor", "id, lcmc, showid", "id=5"), "5|'5'|3002\n") << "each new floor its own name and place";
 }
 
 TEST_F(AddingFloors, TheFirstComponentCopiedIntoASmallTableGets102) {
-  RunSql("delete from components; delete from ownganjinvector;"
-         "insert into components(id, comname, floorid, comtype) values (50, 'A', 1, 101), (7, 'B', 2, 101)");
+  RunSql(
+      "delete from components; delete from ownganjinvector;"
+      "insert into components(id, comname, floorid, comtype) values (50, 'A', 1, 101), (7, 'B', 2, 101)");
   CProject_FloorOperate operate;
   ASSERT_EQ(operate.AddFloor(), 4);
   EXPECT_EQ(Rows("components", "id, comname", "floorid=4"), "102|'A'\n");
@@ -188,8 +188,9 @@ class CopyingFloors : public FloorOperateFixture {
   void SetUp() override {
     FloorOperateFixture::SetUp();
     for (int id = 1; id <= 5; ++id) AddStoredFloor(id, id * 1000, CString(ktcommon::CStr(id)));
-    RunSql("update floorbgmode set bgmode=9 where floorid=3 and comtype=102;"
-           "update layerinfo set layer='三层柱' where floorid=3 and comtype=102");
+    RunSql(
+        "update floorbgmode set bgmode=9 where floorid=3 and comtype=102;"
+        "update layerinfo set layer='三层柱' where floorid=3 and comtype=102");
   }
 };
 

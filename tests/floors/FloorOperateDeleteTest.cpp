@@ -19,17 +19,19 @@ class DeletingFloors : public FloorOperateFixture {
 };
 
 TEST_F(DeletingFloors, NoRowIsLeftPointingAtTheFloorOrItsComponents) {
-  ASSERT_EQ(PointingAt(2, {121, 122}), "floor:1 floorgjxxinfo:2 comfolder:2 floorbgmode:2 layerinfo:2 drawindex:2 "
-                                         "components:2 editotheritem:1 graphicsresult:1 gjjminfo:1 components_gj:1 "
-                                         "componentresult:1 customsteelcomponents:1 customsteelresult:1 liangbanzs:1 "
-                                         "room:1 components:2 graphicsresult:1 result:1 swlresult:1 gjjminfo:1 "
-                                         "ownganjinvector:1 ")
+  ASSERT_EQ(PointingAt(2, {121, 122}),
+            "floor:1 floorgjxxinfo:2 comfolder:2 floorbgmode:2 layerinfo:2 drawindex:2 "
+            "components:2 editotheritem:1 graphicsresult:1 gjjminfo:1 components_gj:1 "
+            "componentresult:1 customsteelcomponents:1 customsteelresult:1 liangbanzs:1 "
+            "room:1 components:2 graphicsresult:1 result:1 swlresult:1 gjjminfo:1 "
+            "ownganjinvector:1 ")
       << "the fixture's floor 2 has a row in every table";
   const std::string floorOne = Rows("floordjmginfo", "id, floorgjxxid, mgz, djz", "floorgjxxid < 200");
   CProject_FloorOperate operate;
   EXPECT_EQ(operate.DelFloor(2), 1);
   EXPECT_EQ(PointingAt(2, {121, 122}), "");
-  EXPECT_EQ(Rows("floordjmginfo", "id, floorgjxxid, mgz, djz", "floorgjxxid < 200"), floorOne) << "other floors' anchorage rows stay";
+  EXPECT_EQ(Rows("floordjmginfo", "id, floorgjxxid, mgz, djz", "floorgjxxid < 200"), floorOne)
+      << "other floors' anchorage rows stay";
   for (int floor : {1, 3}) {
     const int beam = 100 + floor * 10 + 1;
     EXPECT_EQ(PointingAt(floor, {beam, beam + 1}),

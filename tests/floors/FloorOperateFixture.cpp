@@ -71,14 +71,11 @@ void FloorOperateFixture::SetUp() {
 
   CreateTable<CSysFloorBGModeTable>(Kind::DB_SysData,
                                     {{L"1", L"-1", L"101", L"梁", L"0"}, {L"2", L"-1", L"102", L"柱", L"0"}});
-  CreateTable<CSysLayerInfoTable>(Kind::DB_SysData, {floortest::Row<CSysLayerInfoTable>({{L"id", L"1"},
-                                                                                         {L"floorid", L"-1"},
-                                                                                         {L"comtype", L"101"},
-                                                                                         {L"layer", L"梁"}}),
-                                                     floortest::Row<CSysLayerInfoTable>({{L"id", L"2"},
-                                                                                         {L"floorid", L"-1"},
-                                                                                         {L"comtype", L"102"},
-                                                                                         {L"layer", L"柱"}})});
+  CreateTable<CSysLayerInfoTable>(Kind::DB_SysData,
+                                  {floortest::Row<CSysLayerInfoTable>(
+                                       {{L"id", L"1"}, {L"floorid", L"-1"}, {L"comtype", L"101"}, {L"layer", L"梁"}}),
+                                   floortest::Row<CSysLayerInfoTable>(
+                                       {{L"id", L"2"}, {L"floorid", L"-1"}, {L"comtype", L"102"}, {L"layer", L"柱"}})});
   CreateTable<CProject_FloorTable>(Kind::DB_Project);
   CreateTable<CProject_FloorGJXXInfoTable>(Kind::DB_Project);
   CreateTable<CProject_FloorDJMGInfoTable>(Kind::DB_Project);
@@ -124,23 +121,23 @@ void FloorOperateFixture::AddStoredFloor(int id, int showId, const wchar_t* name
   const std::string sql =
       "begin; insert into floor(id, showid, lcmc, cs, cg, ldmbg, tqd, zdj, sjdj, filename) values (" + f + ", " +
       Str(showId) + ", '" + n + "', 1, '3000', 0, 'C3" + f + "', 'Z" + f + "', 'S" + f + "', '" + n + ".dwg');" +
-      "insert into floorgjxxinfo(id, floorid, comtype, tqd, zdj, sjdj) values (" + f + "01, " + f + ", 100, 'C30', 'z', 's'), (" +
-      f + "02, " + f + ", 202, 'C30', 'z', 's');" +
+      "insert into floorgjxxinfo(id, floorid, comtype, tqd, zdj, sjdj) values (" + f + "01, " + f +
+      ", 100, 'C30', 'z', 's'), (" + f + "02, " + f + ", 202, 'C30', 'z', 's');" +
       "insert into floordjmginfo(id, floorgjxxid, ganjinmode, gjindex, zjinfo, mgz, djz) values (" + f + "011, " + f +
       "01, 1, '1', 20, '35*d', '42*d'), (" + f + "012, " + f + "01, 1, '2', 30, '40*d', '48*d'), (" + f + "021, " + f +
       "02, 1, '1', 20, '30*d', '36*d'), (" + f + "022, " + f + "02, 0, '1', 20, '31*d', '37*d');" +
       "insert into comfolder(comfolderid, floorid, foldername, parentid) values (101, " + f + ", '梁', 0), (102, " + f +
-      ", '柱', 101);" + "insert into floorbgmode values (" + f + "1, " + f + ", 101, '梁', " + f + "), (" + f + "2, " + f +
-      ", 102, '柱', 0);" + "insert into layerinfo(id, floorid, comtype, layer, color) values (" + f + "1, " + f +
-      ", 101, '梁', " + f + "), (" + f + "2, " + f + ", 102, '柱', 7);" +
-      "insert into drawindex values (" + f + "1, " + f + ", 101, '梁', 1), (" + f + "2, " + f + ", 102, '柱', 2);" +
-      "insert into components(id, comname, floorid, comtype, volume, comparms, qddedata, vectorparms, showid, bz) values (" +
+      ", '柱', 101);" + "insert into floorbgmode values (" + f + "1, " + f + ", 101, '梁', " + f + "), (" + f + "2, " +
+      f + ", 102, '柱', 0);" + "insert into layerinfo(id, floorid, comtype, layer, color) values (" + f + "1, " + f +
+      ", 101, '梁', " + f + "), (" + f + "2, " + f + ", 102, '柱', 7);" + "insert into drawindex values (" + f + "1, " +
+      f + ", 101, '梁', 1), (" + f + "2, " + f + ", 102, '柱', 2);" +
+      "insert into components(id, comname, floorid, comtype, volume, comparms, qddedata, vectorparms, showid, bz) "
+      "values (" +
       beam + ", 'KL1', " + f + ", 101, 1, x'00010203ff', x'aa', x'bb0" + f + "', " + beam + ", '备注'), (" + column +
-      ", 'KZ1', " + f + ", 201, 2, x'0405', NULL, NULL, " + column + ", '');" +
-      "insert into ownganjinvector values (" + beam + ", x'cafe0" + f + "');" +
-      "insert into editotheritem(id, floorid, calitemname) values (" + f + ", " + f + ", '其他');" +
-      "insert into graphicsresult(id, floorid, comid, cadhandle) values (" + f + ", " + f + ", " + beam + ", 'A" + f +
-      "');" + "insert into result(id, comid, cadhandle) values (" + f + ", " + beam + ", 'A" + f + "');" +
+      ", 'KZ1', " + f + ", 201, 2, x'0405', NULL, NULL, " + column + ", '');" + "insert into ownganjinvector values (" +
+      beam + ", x'cafe0" + f + "');" + "insert into editotheritem(id, floorid, calitemname) values (" + f + ", " + f +
+      ", '其他');" + "insert into graphicsresult(id, floorid, comid, cadhandle) values (" + f + ", " + f + ", " + beam +
+      ", 'A" + f + "');" + "insert into result(id, comid, cadhandle) values (" + f + ", " + beam + ", 'A" + f + "');" +
       "insert into swlresult(id, comid, cadhandle) values (" + f + ", " + column + ", 'B" + f + "');" +
       "insert into gjjminfo(id, cadhandle, comid, comtype, floorid) values (" + f + ", 'A" + f + "', " + beam +
       ", 101, " + f + ");" + "insert into components_gj(id, comname, floorid, folderid, comtype) values (" + f +
@@ -208,7 +205,8 @@ std::string FloorOperateFixture::PointingAt(int floorId, const std::vector<int>&
     count(table, "floorid=" + floor);
   count("floordjmginfo", "floorgjxxid not in (select id from floorgjxxinfo)");
   count("components", "id in (" + ids + ")");
-  for (const char* table : {"graphicsresult", "result", "swlresult", "gjjminfo"}) count(table, "comid in (" + ids + ")");
+  for (const char* table : {"graphicsresult", "result", "swlresult", "gjjminfo"})
+    count(table, "comid in (" + ids + ")");
   count("ownganjinvector", "id in (" + ids + ")");
   count("componentresult", "comid not in (select id from components_gj)");
   count("customsteelresult", "comid not in (select id from customsteelcomponents)");

@@ -72,7 +72,8 @@ TEST_F(FloorListSync, RemovedFloorsLoseTheirRowsAndNewOnesCopyFloorOne) {
   for (const auto& d : sinks.diagnostics) {
     if (d.level == 0) progress.push_back(d.message);
   }
-  EXPECT_EQ(progress, (std::vector<std::wstring>{L"开始删除楼层 2", L"结束删除楼层 2", L"开始增加楼层 4", L"结束增加楼层 4"}));
+  EXPECT_EQ(progress,
+            (std::vector<std::wstring>{L"开始删除楼层 2", L"结束删除楼层 2", L"开始增加楼层 4", L"结束增加楼层 4"}));
 }
 
 TEST_F(FloorListSync, FloorsAddedTogetherTakeConsecutiveIds) {

@@ -120,12 +120,8 @@ TEST_F(FloorRegistration, ElevationsThatCannotBeWorkedOutWriteNothing) {
     std::initializer_list<const wchar_t*> basements;
     const wchar_t* message;  // null: none
   } cases[] = {
-      {{L"1", L"3"}, {}, L"楼层有缺号."},
-      {{L"1", L"2"}, {L"-2"}, L"楼层有缺号."},
-      {{L"1", L"5~3"}, {}, L"输入不合法"},
-      {{L"1", L"3~3"}, {}, L"输入不合法"},
-      {{L"1", L"2~"}, {}, L"floor error!"},
-      {{L"1", L"2", L"2"}, {}, nullptr},
+      {{L"1", L"3"}, {}, L"楼层有缺号."},  {{L"1", L"2"}, {L"-2"}, L"楼层有缺号."}, {{L"1", L"5~3"}, {}, L"输入不合法"},
+      {{L"1", L"3~3"}, {}, L"输入不合法"}, {{L"1", L"2~"}, {}, L"floor error!"},    {{L"1", L"2", L"2"}, {}, nullptr},
   };
   AddStoredFloor(1, 0, L"1");
   AddStoredFloor(2, 3000, L"2");

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CSQLDataSet.h"
 #include "ConnectManager.h"
+#include "KtMfcFun.h"
 #include "Connect_sqlite.h"
 #include "VQComponentManager.h"
 
@@ -113,6 +115,7 @@ HostProject::HostProject() : folder_(NewFolder()) {}
 
 HostProject::~HostProject() {
   Close();
+  KtMfc::Fun::SetSysDataPath(L"");
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -120,10 +123,22 @@ HostProject::~HostProject() {
 void HostProject::Create() {
   // The library opens existing files only: the host makes them, empty.
   for (const auto& file : {ProjectDb(), SysDb()}) std::ofstream(file, std::ios::binary);
+  // The system data folder with the drawing template of new floors.
+  std::filesystem::create_directories(folder_ / "SysData");
+  std::ofstream(DrawingTemplate(), std::ios::binary) << "template drawing";
+  KtMfc::Fun::SetSysDataPath(CString(folder_.wstring().c_str()));
   ASSERT_TRUE(Connect());
   ASSERT_NO_FATAL_FAILURE(CreateTables(CKtDataBase::DB_Project));
   ASSERT_NO_FATAL_FAILURE(CreateTables(CKtDataBase::DB_SysData));
   ASSERT_NO_FATAL_FAILURE(WriteDefaults());
+}
+
+std::vector<std::string> HostProject::Drawings() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    if (entry.path().extension() == ".dwg") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool HostProject::Connect() {

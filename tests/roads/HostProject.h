@@ -59,6 +59,11 @@ class HostProject {
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path ProjectDb() const { return folder_ / "project.db"; }
   std::filesystem::path SysDb() const { return folder_ / "sysdata.db"; }
+  // The template new floors' drawings are copied from; the project folder is
+  // also the host's system data folder.
+  std::filesystem::path DrawingTemplate() const { return folder_ / "SysData" / "Tem.dwg"; }
+  // The drawing files in the project folder, by name.
+  std::vector<std::string> Drawings() const;
 
   // Empty files, connected, every project and system table created by its
   // schema class, the system defaults and the project settings written.

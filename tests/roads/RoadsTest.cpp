@@ -23,52 +23,12 @@
 #include "KTVectorEntityInfo.h"
 #include "Project_ManageVectorGraph.h"
 #include "VQComponentManager.h"
-#include "HostProject.h"
-#include "HostSteps.h"
+#include "RoadsFixture.h"
 
 namespace roads {
 namespace {
 
 using Parm = CSysComParamsSetTable::CFieldInfo;
-
-CVQComponentManager& Manager() { return *CVQComponentManager::Instance(); }
-
-std::unique_ptr<NDataModelDataSet> ViewOf(int comId) {
-  NDataModelDataSet* raw = nullptr;
-  if (!Manager().GetComParmDataSet(comId, raw)) return nullptr;
-  return std::unique_ptr<NDataModelDataSet>(raw);
-}
-
-std::string Attribute(int comId, const wchar_t* name) {
-  CString value = L"<unset>";
-  if (!CComponentsContainer::GetComAttribute(comId, name, value)) return "<failed>";
-  return U8(value);
-}
-
-class Roads : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(project_.Create());
-    ASSERT_NO_FATAL_FAILURE(project_.WriteFloors());
-  }
-
-  std::vector<Row> Rows(const std::string& sql) const { return Query(project_.ProjectDb(), sql); }
-  std::string One(const std::string& sql) const { return Scalar(project_.ProjectDb(), sql); }
-  Bytes ComParms(int id) const { return ComponentBlob(project_.ProjectDb(), id, "comparms"); }
-
-  void AddAndSave() {
-    RoadComponents made;
-    ASSERT_TRUE(AddRoadComponents(made));
-    diagram_ = made.diagram;
-    kz1_ = made.kz1;
-    kz2_ = made.kz2;
-    kl1_ = made.kl1;
-  }
-
-  HostProject project_;
-  DiagramIds diagram_;
-  int kz1_ = -1, kz2_ = -1, kl1_ = -1;
-};
 
 TEST_F(Roads, TheSchemaClassesMakeEveryTableWithItsColumns) {
   for (auto [kind, file] : {std::pair{CKtDataBase::DB_Project, project_.ProjectDb()},

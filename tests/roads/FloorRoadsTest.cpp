@@ -233,5 +233,26 @@ TEST_F(FloorRoads, ANewFloorListIsBroughtIntoTheProject) {
             (std::vector<Row>{{"101", "C30"}, {"102", "C30"}}));
 }
 
+TEST_F(FloorRoads, AFloorAppendedAfterTheTopFloorWasDroppedIsANewFloor) {
+  ASSERT_GT(AddComponent(kColumn, 4, L"KZ4"), 0);
+  CAccessProject_FloorTable floorTable;
+  std::unique_ptr<NDataModelDataSet> list(floorTable.GetSortDataSet());
+  auto* pending = dynamic_cast<CSQLDataSet*>(list.get());
+  ASSERT_NE(pending, nullptr);
+  for (int row = 1; row <= pending->GetRowCount(); ++row)
+    if (pending->GetAsInteger(L"id", row) == 4) pending->DeleteRow(row);
+  CProject_FloorOperate floors;
+  // Floor 4 is still stored: its id is not free.
+  ASSERT_EQ(floors.AddFloor(pending, 1), 5);
+  ASSERT_EQ(floors.UpdateInfoWithFloor(pending), 1);
+  EXPECT_EQ(Rows("select id from floor order by id"), (std::vector<Row>{{"1"}, {"2"}, {"3"}, {"5"}}));
+  EXPECT_EQ(RowsOfFloor(4), "floorgjxxinfo:0|comfolder:0|floorbgmode:0|layerinfo:0|drawindex:0|components:0|floordjmginfo:0")
+      << "the dropped floor's rows go with it";
+  EXPECT_EQ(One("select count(*) from components where comname = 'KZ4'"), "0");
+  EXPECT_EQ(Rows("select tqd, bhc from floorgjxxinfo where floorid = 5 order by id"),
+            (std::vector<Row>{{"C30", "25"}, {"C30", "30"}}))
+      << "the new floor's settings are floor 1's";
+}
+
 }  // namespace
 }  // namespace roads

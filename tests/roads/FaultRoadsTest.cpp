@@ -19,6 +19,10 @@
 #include "DbContent.h"
 #include "HostProject.h"
 #include "HostSteps.h"
+#include "Project_FloorOperate.h"
+#include "Project_RegFloorInfoOpr.h"
+#include "AccessProject_FloorTable.h"
+#include "CSQLDataSet.h"
 #include "Project_ManageVectorGraph.h"
 #include "Sinks.h"
 #include "VQComponentManager.h"
@@ -82,6 +86,39 @@ bool Edited(State& s) {
          CComponentsContainer::SetComAttribute(s.made.kl1, L"gj", L"A10@100") == 1;
 }
 
+bool FloorRows(State& s) { return Components(s) && AddFloorDependentRows(); }
+
+CStringArray Names(std::initializer_list<const wchar_t*> names) {
+  CStringArray out;
+  for (const wchar_t* name : names) out.Add(name);
+  return out;
+}
+
+// The registration of the floor-list road: floors appended above and below,
+// floor 4 dropped, a grade set.
+bool Register(State&) {
+  CProject_RegFloorInfoOpr registration;
+  CUIntArray upper, basements;
+  if (!registration.Reg_FloorLcmc(Names({L"1", L"2"}), Names({L"-1", L"-2"}), upper, basements)) return false;
+  registration.Reg_FloorInfo(1, 0, 3600, L"");
+  registration.Reg_SetFloorGJXX_TQD(3, kColumn, L"C40");
+  return registration.FinishRegFloorInfo() == 1;
+}
+
+// The pending list of the synchronisation road: a floor appended, floor 4
+// dropped.
+bool Synchronise(State&) {
+  CAccessProject_FloorTable floorTable;
+  std::unique_ptr<NDataModelDataSet> list(floorTable.GetSortDataSet());
+  auto* pending = dynamic_cast<CSQLDataSet*>(list.get());
+  if (!pending) return false;
+  CProject_FloorOperate floors;
+  if (floors.AddFloor(pending, 1) != 5) return false;
+  for (int row = 1; row <= pending->GetRowCount(); ++row)
+    if (pending->GetAsInteger(L"id", row) == 4) pending->DeleteRow(row);
+  return floors.UpdateInfoWithFloor(pending) == 1;
+}
+
 const Scenario kScenarios[] = {
     {"FloorList", [](State&) { return true; }, [](State&) { return HostProject::WriteFloorList(); }},
     {"FloorSettings", [](State&) { return HostProject::WriteFloorList(); },
@@ -115,6 +152,11 @@ const Scenario kScenarios[] = {
     {"DeleteDiagram", Components,
      [](State& s) { return CProject_ManageVectorGraph::DelVector_AllInfo(s.made.diagram.vq) == 1; }},
     {"SaveDefaults", Components, [](State&) { return Manager().SaveDefComParmsDataSet() == 1; }},
+    {"AddFloor", FloorRows, [](State&) { return CProject_FloorOperate().AddFloor() == 5; }},
+    {"CopyFloor", FloorRows, [](State&) { return CProject_FloorOperate().CopyFloor(3) == 5; }},
+    {"DeleteFloor", FloorRows, [](State&) { return CProject_FloorOperate().DelFloor(3) == 1; }},
+    {"SynchroniseFloorList", FloorRows, Synchronise},
+    {"RegisterFloorList", FloorRows, Register},
     {"RebarMode", Components,
      [](State&) {
        Manager().SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_11G);
@@ -142,7 +184,14 @@ class FaultRoads : public ::testing::TestWithParam<Scenario> {
     project_ = std::make_unique<HostProject>();
     project_->Create();
     EXPECT_TRUE(GetParam().prepare(state)) << "the steps before the write";
-    return faults::DbContent(project_->ProjectDb());
+    return Content();
+  }
+
+  // The project database and the drawing files beside it.
+  std::string Content() const {
+    std::string files = "[drawings]\n";
+    for (const std::string& name : project_->Drawings()) files += name + "\n";
+    return faults::DbContent(project_->ProjectDb()) + files;
   }
 
   std::unique_ptr<HostProject> project_;
@@ -160,7 +209,7 @@ TEST_P(FaultRoads, EachFailingRowWriteLeavesTheProjectAsItWas) {
   ASSERT_TRUE(scenario.call(clean)) << "the write without a fault";
   const int writes = WriteFault::Seen(project_->ProjectDb());
   WriteFault::Disarm(project_->ProjectDb());
-  const std::string written = faults::DbContent(project_->ProjectDb());
+  const std::string written = Content();
   ASSERT_GT(writes, 0);
   ASSERT_NE(written, untouched);
 
@@ -176,10 +225,10 @@ TEST_P(FaultRoads, EachFailingRowWriteLeavesTheProjectAsItWas) {
       EXPECT_FALSE(reported) << "a failed write reported as success";
     }
     EXPECT_EQ(faults::IntegrityCheck(project_->ProjectDb()), "ok");
-    EXPECT_EQ(Diff(before, faults::DbContent(project_->ProjectDb())), "") << "the failed write changed the project";
+    EXPECT_EQ(Diff(before, Content()), "") << "the failed write changed the project";
 
     EXPECT_TRUE(scenario.call(state)) << "the same write without the fault";
-    EXPECT_EQ(Diff(written, faults::DbContent(project_->ProjectDb())), "") << "the write after a failure stores otherwise";
+    EXPECT_EQ(Diff(written, Content()), "") << "the write after a failure stores otherwise";
   }
 }
 

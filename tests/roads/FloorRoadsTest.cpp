@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AccessProject_ComFolderTable.h"
-#include "AccessProject_DrawIndexTable.h"
-#include "AccessProject_FloorBGModeTable.h"
-#include "AccessProject_FloorDJMGInfoTable.h"
 #include "AccessProject_FloorTable.h"
-#include "AccessProject_LayerInfoTable.h"
 #include "Project_FloorOperate.h"
 #include "Project_RegFloorInfoOpr.h"
 #include "RoadsFixture.h"
+#include "Sinks.h"
 
 namespace roads {
 namespace {
@@ -29,34 +25,7 @@ class FloorRoads : public Roads {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Roads::SetUp());
     ASSERT_NO_FATAL_FAILURE(AddAndSave());
-    // Anchorage and lap rows under floor 1's and floor 3's column settings,
-    // a folder and a drawing index on floors 1 and 3.
-    CProject_FloorDJMGInfoTable anchorage;
-    anchorage.InitFieldStr();
-    ASSERT_TRUE(HostProject::AddRows(
-        CKtDataBase::DB_Project, anchorage,
-        {{{L"id", L"1"}, {L"floorgjxxid", L"101"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
-          {L"mgz", L"35*d"}, {L"djz", L"42*d"}},
-         {{L"id", L"2"}, {L"floorgjxxid", L"102"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
-          {L"mgz", L"30*d"}, {L"djz", L"36*d"}},
-         {{L"id", L"3"}, {L"floorgjxxid", L"301"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
-          {L"mgz", L"33*d"}, {L"djz", L"40*d"}}}));
-    CProject_ComFolderTable folders;
-    folders.InitFieldStr();
-    ASSERT_TRUE(HostProject::AddRows(CKtDataBase::DB_Project, folders,
-                                     {{{L"comfolderid", L"101"}, {L"floorid", L"1"}, {L"foldername", L"柱"},
-                                       {L"comtype", L"301"}},
-                                      {{L"comfolderid", L"101"}, {L"floorid", L"3"}, {L"foldername", L"柱"},
-                                       {L"comtype", L"301"}}}));
-    CProject_DrawIndexTable index;
-    index.InitFieldStr();
-    ASSERT_TRUE(HostProject::AddRows(
-        CKtDataBase::DB_Project, index,
-        {{{L"id", L"1"}, {L"floorid", L"1"}, {L"comtype", L"301"}, {L"name", L"柱"}, {L"showindex", L"1"}},
-         {{L"id", L"2"}, {L"floorid", L"3"}, {L"comtype", L"301"}, {L"name", L"柱"}, {L"showindex", L"1"}}}));
-    // The elevation modes and layers follow their templates.
-    CAccessProject_FloorBGModeTable modes;
-    CAccessProject_LayerInfoTable layers;
+    ASSERT_TRUE(AddFloorDependentRows());
     ASSERT_EQ(One("select count(*) from floorbgmode") + "|" + One("select count(*) from layerinfo"), "10|10");
   }
 
@@ -151,6 +120,24 @@ TEST_F(FloorRoads, AFloorListWithAGapIsRefusedAndNothingWritten) {
   EXPECT_EQ(project_.Drawings(), std::vector<std::string>{}) << "removed with the registration that failed";
   EXPECT_EQ(One("select group_concat(id || lcmc) from floor"), before);
   EXPECT_EQ(RowsOfFloor(5), "floorgjxxinfo:0|comfolder:0|floorbgmode:0|layerinfo:0|drawindex:0|components:0|floordjmginfo:0");
+}
+
+TEST_F(FloorRoads, AFloorListRegisteredWithoutTheDrawingTemplateGivesNewFloorsNoDrawing) {
+  std::filesystem::remove(project_.DrawingTemplate());
+  std::vector<std::wstring> diagnostics;
+  const sinks::DiagnosticSink previous =
+      sinks::SetDiagnosticSink([&](const std::wstring& text, int) { diagnostics.push_back(text); });
+  {
+    CProject_RegFloorInfoOpr registration;
+    CUIntArray upper, basements;
+    ASSERT_EQ(registration.Reg_FloorLcmc(Names({L"1", L"2", L"3~5", L"6"}), Names({L"-1"}), upper, basements), 1);
+    EXPECT_EQ(registration.FinishRegFloorInfo(), 1);
+  }
+  sinks::SetDiagnosticSink(previous);
+  EXPECT_EQ(Rows("select id, lcmc, filename from floor where id = 5"), (std::vector<Row>{{"5", "6", ""}}));
+  EXPECT_EQ(project_.Drawings(), std::vector<std::string>{});
+  EXPECT_FALSE(diagnostics.empty()) << "the failed copy is reported";
+  EXPECT_EQ(RowsOfFloor(5), RowsOfFloor(1)) << "the floor itself is added";
 }
 
 TEST_F(FloorRoads, AFloorIsAddedAsACopyOfFloorOne) {

@@ -1,8 +1,14 @@
 #include "HostSteps.h"
 
+#include "AccessProject_ComFolderTable.h"
 #include "AccessProject_ComponentsTable.h"
+#include "AccessProject_DrawIndexTable.h"
+#include "AccessProject_FloorBGModeTable.h"
+#include "AccessProject_FloorDJMGInfoTable.h"
+#include "AccessProject_LayerInfoTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "CMemFile.h"
+#include "HostProject.h"
 #include "ComponentsContainer.h"
 #include "KTVectorEntityInfo.h"
 #include "Project_ManageVectorGraph.h"
@@ -94,6 +100,35 @@ bool AddRoadComponents(RoadComponents& made) {
   return made.diagram.vq > 0 && made.kz1 > 0 && made.kz2 > 0 && made.kl1 > 0 &&
          GiveDiagram(made.kz1, made.diagram, L"3000") && GiveDiagram(made.kz2, made.diagram, L"2800") &&
          CVQComponentManager::Instance()->SaveProject() == 1;
+}
+
+bool AddFloorDependentRows() {
+  CProject_FloorDJMGInfoTable anchorage;
+  anchorage.InitFieldStr();
+  CProject_ComFolderTable folders;
+  folders.InitFieldStr();
+  CProject_DrawIndexTable index;
+  index.InitFieldStr();
+  if (!HostProject::AddRows(
+          CKtDataBase::DB_Project, anchorage,
+          {{{L"id", L"1"}, {L"floorgjxxid", L"101"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
+            {L"mgz", L"35*d"}, {L"djz", L"42*d"}},
+           {{L"id", L"2"}, {L"floorgjxxid", L"102"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
+            {L"mgz", L"30*d"}, {L"djz", L"36*d"}},
+           {{L"id", L"3"}, {L"floorgjxxid", L"301"}, {L"ganjinmode", L"0"}, {L"gjindex", L"1"}, {L"zjinfo", L"20"},
+            {L"mgz", L"33*d"}, {L"djz", L"40*d"}}}) ||
+      !HostProject::AddRows(
+          CKtDataBase::DB_Project, folders,
+          {{{L"comfolderid", L"101"}, {L"floorid", L"1"}, {L"foldername", L"柱"}, {L"comtype", L"301"}},
+           {{L"comfolderid", L"101"}, {L"floorid", L"3"}, {L"foldername", L"柱"}, {L"comtype", L"301"}}}) ||
+      !HostProject::AddRows(
+          CKtDataBase::DB_Project, index,
+          {{{L"id", L"1"}, {L"floorid", L"1"}, {L"comtype", L"301"}, {L"name", L"柱"}, {L"showindex", L"1"}},
+           {{L"id", L"2"}, {L"floorid", L"3"}, {L"comtype", L"301"}, {L"name", L"柱"}, {L"showindex", L"1"}}}))
+    return false;
+  CAccessProject_FloorBGModeTable modes;
+  CAccessProject_LayerInfoTable layers;
+  return modes.TryUpdateTableContent() == 1 && layers.TryUpdateTableContent() == 1;
 }
 
 std::vector<StoredValue> StoredValues(const Bytes& blob) {

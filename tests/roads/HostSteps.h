@@ -48,6 +48,11 @@ struct RoadComponents {
 // false when a step fails.
 bool AddRoadComponents(RoadComponents& made);
 
+// Anchorage and lap rows under floor 1's and floor 3's settings, a folder
+// and a drawing index on floors 1 and 3, and the elevation-mode and layer
+// tables brought in step with their templates; false when a write fails.
+bool AddFloorDependentRows();
+
 // One stored parameter value of a `comparms` blob.
 struct StoredValue {
   int subcomtype;

@@ -3,7 +3,10 @@
 // its parameter type), its display name and invalid message, the '$' macros
 // a stored value may hold, the component's diagram as the fallback of the
 // dimension names "Length", "Width", "Height" and "JMBian", the attribute
-// list shown for a component, and the rules of the component type codes.
+// list shown for a component, and the rules of the component type codes;
+// the elevations of a displayed set, section modes and rebar remarks, the
+// deletion of components with their dependent rows, the host's rebar-insert
+// callback, room references and lap-splice forms.
 //
 // Names are compared exactly (case counts, nothing trimmed) and the first
 // matching row, from row 1, wins. Writes change only the cached set and mark
@@ -92,8 +95,24 @@ class KT_EXPORT CComponentsContainer {
   // elevation of the type is recomputed from the cached values, then (but
   // for type 104 and the 5xx types) elevations are shifted by the floor's
   // base elevation when the floor shows them absolute. 1, or 0 without the
-  // component's floor data.
+  // component's floor data; a call that answers 0 leaves ds as it was.
   static int ReCalComponentBG(int comId, int mode, int comType, NDataModelDataSet* ds);
+  // The floor-base shift alone (every type, fields found by name, display
+  // names unchanged) for modes 0 and 1; mode 2 or more answers 1 at once.
+  static int ReCalComponentBGExtend(int comId, int mode, int comType, NDataModelDataSet* ds);
+  // After the named elevation parameter was edited, recomputes the one that
+  // depends on it in the component's cached set (marking it) and in the first
+  // quantity-side row of that name in ds. 0 for a null ds or a type without
+  // dependent elevations.
+  static int ReCalComponentDbg_Dibg(int comId, CString changedName, NDataModelDataSet* ds);
+  // The names of the type's top and bottom elevations: kind 1 only a top
+  // name, 2 only a bottom name, 3 both; only the names of the kind are set.
+  // 0 for a type without elevation names (outputs untouched).
+  static int GetBGInfo_DingDiParmName(int comType, int& kind, CString& topName, CString& bottomName);
+  // A floor elevation as a project elevation and back: the base elevation of
+  // the component's floor added or subtracted (0 without the floor row).
+  static double GetGcbg(int const& comId, double const& floorElevation);
+  static double GetLcbg(int const& comId, double const& projectElevation);
   // Hides (hide "1") the rows whose sub-type does not apply to the
   // component's "componenttype"; comType is not read. 0 for a null set.
   static int FillNoNeedParms(int comId, int comType, NDataModelDataSet* ds);
@@ -112,4 +131,76 @@ class KT_EXPORT CComponentsContainer {
   // parameter, or the type's own rebar code for the types that always take
   // it and for components without that parameter.
   static int Get_GJComType(int comId);
+
+  // ---- section modes and rebar remarks (read only, but ChangeWithBz)
+  // flag 1 for a component drawn in vector mode (its "VectorID" one of the
+  // vector-mode diagrams), else 0; 1, or 0 without a "VectorID".
+  static int CheckVectorMode(int comId, int& vectorFlag);
+  // The same for the manager's current component; 1 when that answered.
+  static int GetCurGjVectorMode(int& vectorFlag);
+  // The column section mode of the component's diagram (3 for a diagram not
+  // listed); 1, or 0 without a "VectorID".
+  static int CheckVectorMode_Zhu(int comId, int& mode);
+  // The section text of a beam or column: "Width*Length", or the width alone
+  // for a column of section mode 2. 0 for other types (jm untouched).
+  static int ReBuildJMParm(int comId, int comType, CString& jm);
+  // The component's rebar remark: a rebar parameter for the slab-strip
+  // types, else the remark template of its diagram filled from its diagram
+  // and component parameters (the component row's own remark when the
+  // diagram has no template). 1, or 0 with the remark unchanged. Nothing is
+  // written.
+  static int ReSumGJBz_VectorInfo(int comId, CString& remark);
+  // Stores an edited remark in the parameter that holds it for the type. For
+  // beams and columns the section text is recomputed and stored instead and
+  // the remark is not kept. 1 when the remark was stored; 0 when the type
+  // keeps no remark or the store failed.
+  static int ChangeWithBz(int const& comId, CString const& remark);
+
+  // ---- deletion
+  // Deletes the component's row, its own rebar drawing and its graphic
+  // results in one transaction, then drops its record. 1 when all of it was
+  // deleted; 0 with nothing deleted and the record kept.
+  static int DelComponent_ID(int comId);
+  // The same for a list of components.
+  static int DelComponent_IDArr(CUIntArray const& ids);
+
+  // ---- the host's rebar-insert callback
+  // The host's function; the library passes the five arguments through.
+  using InsertGJAllParmCallBack = int (*)(int, int, CString, int, int&);
+  // 0 for a null callback; else 1, and the callback is kept unless one is
+  // kept already (the first registration stays).
+  static int RegistInsertGJAllParmCallBack(InsertGJAllParmCallBack callback);
+  // Forgets the callback; 1.
+  static int UnRegistInsertGJAllParmCallBack();
+  // -1 without a callback (nothing is called); else the callback's result.
+  static int InsertGJ_AllParm(int a, int b, CString text, int c, int& out);
+
+  // ---- room references
+  // Points a room's finish references (rows of data type 7) to the finish
+  // components of the room's floor: a reference to a component of another
+  // floor or type becomes the component of the same name and the expected
+  // type on the room's floor, or -1. On the cached set (marked) or on ds.
+  // 0 when the component has no set or ds is null, else 1.
+  static int ReFreshFangJianComParms_ComID(int comId);
+  static int ReFreshFangJianComParms_ComID(int comId, NDataModelDataSet* ds);
+
+  // ---- lap-splice forms
+  // A new lap-splice-form mini data set (the caller's) from the component's
+  // "DJXS" text: 1; 0 with out untouched when the component, its set or the
+  // row is missing, or the text is no such data set.
+  static int GetComParm_DJXSDataSet(int comId, NDataModelDataSet*& out);
+  // The form code of a bar diameter: spvalue (vertical 0) or szvalue of the
+  // first range lower-upper holding it, 1 when none does. In calculate-steel
+  // mode the batch state's cache answers instead.
+  static int GetComDjxs(int comId, double const& diameter, int vertical);
+  static int GetComDjxs(int comId, CString const& diameter, int vertical);
+  // The ranges as "zjfw$sp&sz;..." ("&sz" only withVertical); empty text
+  // without lap-splice forms.
+  static CString GetComParmDjxs(int comId, int withVertical);
+
+ protected:
+  // The lookup of GetComDjxs without the cache.
+  static int GetComDjxsTemp(int comId, double const& diameter, int vertical);
+
+  static InsertGJAllParmCallBack s_pInsertGJAllParmCalBackFun;
 };

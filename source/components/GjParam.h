@@ -22,4 +22,26 @@ struct ZhuParam {
   static inline const CString strDibg{L"dibg"};
 };
 
+struct WallParam {
+  static inline const CString strDbg{L"dbg"};
+  static inline const CString strDibg{L"dibg"};
+};
+
+struct Ban {
+  static inline const CString strDbg{L"dbg"};
+};
+
+struct Mcd {
+  static inline const CString strDibg{L"dibg"};
+};
+
+// A room's references to the finish components of its floor.
+struct Zs {
+  static inline const CString strTnqm{L"Tnqm"};
+  static inline const CString strZnqm{L"Znqm"};
+  static inline const CString strQnqm{L"Qnqm"};
+  static inline const CString strLdm{L"ldm"};
+  static inline const CString strTp{L"tp"};
+};
+
 }  // namespace GjParam

@@ -7,6 +7,7 @@
 #include "AccessProject_GraphicsResultTable.h"
 #include "CTiming.h"
 #include "CadHandleText.h"
+#include "KtComDjxsCach.h"
 #include "ProjectConnectTransaction.h"
 #include "VQComponentManager.h"
 
@@ -16,6 +17,20 @@ CKtDataBaseBatchOpr& CKtDataBaseBatchOpr::Instance() {
 }
 
 CKtDataBaseBatchOpr::~CKtDataBaseBatchOpr() = default;
+
+void CKtDataBaseBatchOpr::SetCalSteel(int on) {
+  m_pDjxsCache.reset();
+  if (on) m_pDjxsCache = std::make_unique<CKtComDjxsCach_V2>();
+  m_iCalSteel = on;
+}
+
+int CKtDataBaseBatchOpr::GetDjxs(int comId, double diameter, int vertical) {
+  return m_pDjxsCache ? m_pDjxsCache->GetDjxs(comId, diameter, vertical) : 1;
+}
+
+int CKtDataBaseBatchOpr::GetDjxs(int comId, const CString& diameter, int vertical) {
+  return m_pDjxsCache ? m_pDjxsCache->GetDjxs(comId, diameter, vertical) : 1;
+}
 
 void CKtDataBaseBatchOpr::SetBatchDeleteResult(int open) {
   if (open) {

@@ -7,16 +7,22 @@
 // deletes every queued result in one transaction. When that fails nothing is
 // deleted and the queue is kept for the next close.
 //
+// In calculate-steel mode the object owns the lap-splice-form cache that the
+// component operations ask instead of reading each component's forms anew.
+//
 // Not thread-safe: every call comes from the host's thread.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "CString.h"
 #include "KtExport.h"
+
+class CKtComDjxsCach_V2;
 
 class KT_EXPORT CKtDataBaseBatchOpr {
  public:
@@ -39,9 +45,14 @@ class KT_EXPORT CKtDataBaseBatchOpr {
   // handle or holds it between bars: what deleting them at once would remove.
   void AddHandle(int floorId, int comId, const CString& handle);
 
-  // Stored as given; IsCalSteel answers it (0 before the first call).
-  void SetCalSteel(int on) { m_iCalSteel = on; }
+  // Stored as given; IsCalSteel answers it (0 before the first call). Any
+  // lap-splice-form cache held is discarded; nonzero starts a new, empty one.
+  void SetCalSteel(int on);
   int IsCalSteel() const { return m_iCalSteel; }
+  // The lap-splice form of the component's bar diameter from the cache; 1
+  // while no cache is held.
+  int GetDjxs(int comId, double diameter, int vertical);
+  int GetDjxs(int comId, const CString& diameter, int vertical);
 
  private:
   CKtDataBaseBatchOpr() = default;
@@ -55,4 +66,5 @@ class KT_EXPORT CKtDataBaseBatchOpr {
   std::map<int, std::set<std::wstring>> m_floorHandles;
   int m_iBatchDepth = 0;
   int m_iCalSteel = 0;
+  std::unique_ptr<CKtComDjxsCach_V2> m_pDjxsCache;
 };

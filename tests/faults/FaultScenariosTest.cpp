@@ -4,10 +4,12 @@
 
 #include "AccessProject_AxisTable.h"
 #include "AccessProject_ComFolderTable.h"
-#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_ComParmsSetTable.h"
 #include "AccessProject_ComParmsSet_TotalTable.h"
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
+#include "AccessProject_GraphicsResultTable.h"
+#include "AccessProject_OwnGangjinVectorTable.h"
 #include "AccessProject_ProjectInfoTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
@@ -16,6 +18,7 @@
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "CMemFile.h"
 #include "ComponentProject.h"
+#include "ComponentsContainer.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
 #include "KTSQLTableCtrl.h"
@@ -245,6 +248,22 @@ class DiagramCopy : public Attempt {
   }
 };
 
+// A component deleted with its own rebar drawing and its graphic results.
+class ComponentDelete : public Attempt {
+ public:
+  void Prepare() override {
+    CVQComponentManager::Release();  // no record of an earlier run's project
+    CreateWithRows<CProject_ComponentsTable>({{L"101", L"a", L"1", L"101", L"1", L"", L"", L"", L"101", L"", L"0"},
+                                              {L"102", L"b", L"1", L"101", L"1", L"", L"", L"", L"102", L"", L"0"}});
+    CreateWithRows<CProject_OwnGangjinVectorTable>({{L"101", L"own"}, {L"102", L"kept"}});
+    CreateWithRows<CProject_GraphicsResultTable>({});
+    CConnect_sqlite* project = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
+    for (const wchar_t* row : {L"1, 101", L"2, 101", L"3, 102"})
+      ASSERT_TRUE(project->ExecuteSQL(CString(L"insert into graphicsresult(id, comid) values(") + row + L")"));
+  }
+  bool Call() override { return CComponentsContainer::DelComponent_ID(101) == 1; }
+};
+
 class Faults : public FaultLoop {};
 
 TEST_F(Faults, DataSetUpdateWithRollbackJournal) {
@@ -308,6 +327,14 @@ TEST_F(Faults, DiagramPairCopiedWithItsLink) {
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, ComponentDeletedWithItsDependentRows) {
+  const auto result = Run([] { return std::make_unique<ComponentDelete>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+  CVQComponentManager::Release();
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ const Scenario kScenarios[] = {
        return s.copy > 0;
      }},
     {"DeleteComponent", Components, [](State& s) { return Manager().DelComponent_ID(s.made.kz2) == 1; }},
+    {"DeleteComponentWithItsRows", [](State& s) { return Components(s) && AddOwnRowsOf(s.made.kz2) && AddOwnRowsOf(s.made.kz1); },
+     [](State& s) { return CComponentsContainer::DelComponent_ID(s.made.kz2) == 1; }},
     {"DeleteDiagram", Components,
      [](State& s) { return CProject_ManageVectorGraph::DelVector_AllInfo(s.made.diagram.vq) == 1; }},
     {"SaveDefaults", Components, [](State&) { return Manager().SaveDefComParmsDataSet() == 1; }},

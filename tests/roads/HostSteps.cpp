@@ -5,6 +5,8 @@
 #include "AccessProject_DrawIndexTable.h"
 #include "AccessProject_FloorBGModeTable.h"
 #include "AccessProject_FloorDJMGInfoTable.h"
+#include "AccessProject_GraphicsResultTable.h"
+#include "AccessProject_OwnGangjinVectorTable.h"
 #include "AccessProject_LayerInfoTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "CMemFile.h"
@@ -100,6 +102,18 @@ bool AddRoadComponents(RoadComponents& made) {
   return made.diagram.vq > 0 && made.kz1 > 0 && made.kz2 > 0 && made.kl1 > 0 &&
          GiveDiagram(made.kz1, made.diagram, L"3000") && GiveDiagram(made.kz2, made.diagram, L"2800") &&
          CVQComponentManager::Instance()->SaveProject() == 1;
+}
+
+bool AddOwnRowsOf(int comId) {
+  CAccessProject_OwnGangjinVectorTable own;
+  char drawing[] = "own rebar";
+  CProject_GraphicsResultTable results;
+  results.InitFieldStr();
+  const CString id(std::to_wstring(comId).c_str());
+  return own.SetOwnGangJinVector(comId, drawing, sizeof drawing) == 1 &&
+         HostProject::AddRows(CKtDataBase::DB_Project, results,
+                              {{{L"id", id}, {L"floorid", L"1"},
+                                {L"comid", id}, {L"cadhandle", L"1A"}}});
 }
 
 bool AddFloorDependentRows() {

@@ -48,6 +48,10 @@ struct RoadComponents {
 // false when a step fails.
 bool AddRoadComponents(RoadComponents& made);
 
+// An own rebar drawing and a graphic result of the component; false when a
+// write fails.
+bool AddOwnRowsOf(int comId);
+
 // Anchorage and lap rows under floor 1's and floor 3's settings, a folder
 // and a drawing index on floors 1 and 3, and the elevation-mode and layer
 // tables brought in step with their templates; false when a write fails.

@@ -312,6 +312,20 @@ TEST_F(Roads, ComponentsAreCopiedAndDeleted) {
   EXPECT_EQ(One("select count(*) from components where id = 106"), "0");
   EXPECT_EQ(Manager().GetComponentInfo(beside), nullptr);
 
+  // Deleted with every row that belongs to it: its own rebar drawing and
+  // its graphic results; another component's stay.
+  ASSERT_TRUE(AddOwnRowsOf(onFloor3));
+  ASSERT_TRUE(AddOwnRowsOf(kz2_));
+  EXPECT_EQ(CComponentsContainer::DelComponent_ID(onFloor3), 1);
+  EXPECT_EQ(One("select count(*) from components where id = " + std::to_string(onFloor3)) +
+                One("select count(*) from ownganjinvector where id = " + std::to_string(onFloor3)) +
+                One("select count(*) from graphicsresult where comid = " + std::to_string(onFloor3)),
+            "000");
+  EXPECT_EQ(One("select count(*) from ownganjinvector where id = 103") +
+                One("select count(*) from graphicsresult where comid = 103"),
+            "11");
+  EXPECT_EQ(Manager().GetComponentInfo(onFloor3), nullptr);
+
   // The diagram pair and its link go together; the components keep their ids.
   EXPECT_EQ(CProject_ManageVectorGraph::DelVector_AllInfo(diagram_.vq), 1);
   EXPECT_EQ(One("select count(*) from vectorgraph") + One("select count(*) from vectorgraphgraphics") +

@@ -19,6 +19,11 @@
 // beside packing the same sets and a prepared update of each blob by id in
 // one transaction ("ratio" counts the edits and the save, "save_ratio" the
 // save alone).
+//
+// BM_AddAndDeleteAFloor: a floor added as a copy of floor 1 (its settings,
+// elevation modes, layers and its 333 components), then deleted with every
+// row of it, beside one transaction of insert ... select per table and one
+// of deletes by floor.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -35,15 +40,24 @@
 #include <utility>
 #include <vector>
 
+#include "AccessProject_ComFolderTable.h"
 #include "AccessProject_ComParmsSetTable.h"
 #include "AccessProject_ComParmsSet_TotalTable.h"
 #include "AccessProject_ComponentsTable.h"
+#include "AccessProject_DrawIndexTable.h"
+#include "AccessProject_EditOtherItemTable.h"
+#include "AccessProject_FloorBGModeTable.h"
+#include "AccessProject_FloorDJMGInfoTable.h"
 #include "AccessProject_FloorGJXXInfoTable.h"
 #include "AccessProject_FloorTable.h"
+#include "AccessProject_LayerInfoTable.h"
+#include "AccessProject_OwnGangjinVectorTable.h"
 #include "AccessProject_ProjectInfoTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
+#include "AccessSysData_FloorBGModeTable.h"
 #include "AccessSysData_GraphMapTable.h"
+#include "AccessSysData_LayerInfoTable.h"
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "ComponentsContainer.h"
@@ -51,6 +65,7 @@
 #include "Connect_sqlite.h"
 #include "KTVectorEntityInfo.h"
 #include "NDataModelRecord.h"
+#include "Project_FloorOperate.h"
 #include "Project_ParmValueTable.h"
 #include "Project_VectorBuildInfoTable.h"
 #include "Project_VectorParmsTable.h"
@@ -218,6 +233,15 @@ class Project {
     Create<CSysVectorGraphTable>(CKtDataBase::DB_Project);
     Create<CSysVectorGraph_GraphicsTable>(CKtDataBase::DB_Project);
     Create<CSysGraphMapTable>(CKtDataBase::DB_Project);
+    Create<CProject_FloorDJMGInfoTable>(CKtDataBase::DB_Project);
+    Create<CProject_ComFolderTable>(CKtDataBase::DB_Project);
+    Create<CProject_FloorBGModeTable>(CKtDataBase::DB_Project);
+    Create<CProject_LayerInfoTable>(CKtDataBase::DB_Project);
+    Create<CProject_DrawIndexTable>(CKtDataBase::DB_Project);
+    Create<CProject_OwnGangjinVectorTable>(CKtDataBase::DB_Project);
+    Create<CProject_EditOtherItemTable>(CKtDataBase::DB_Project);
+    Create<CSysFloorBGModeTable>(CKtDataBase::DB_SysData);
+    Create<CSysLayerInfoTable>(CKtDataBase::DB_SysData);
     Disconnect();
 
     sqlite3* system = OpenRaw("/sysdata.db");
@@ -234,6 +258,12 @@ class Project {
                      "parmname, parmvalue, invalidmsg, hide) values (" +
                          std::to_string(++parmid) + ", -1, 0, " + std::to_string(ParmType(p)) + ", " +
                          std::to_string(type) + ", 0, '" + ParmName(p) + "', '" + DefaultValue(p) + "', '', 0)");
+    for (int type : kTypes) {
+      Exec(system, "insert into floorbgmode values (" + std::to_string(type) + ", -1000, " + std::to_string(type) +
+                       ", 't', 0)");
+      Exec(system, "insert into layerinfo(id, floorid, comtype, layer) values (" + std::to_string(type) + ", -1000, " +
+                       std::to_string(type) + ", 'l')");
+    }
     Exec(system, "commit");
     sqlite3_close(system);
 
@@ -291,6 +321,11 @@ class Project {
     sqlite3_finalize(insert);
     Exec(project, "commit");
     sqlite3_close(project);
+    // The elevation modes and layers brought in step with their templates.
+    Connect();
+    CAccessProject_FloorBGModeTable modes;
+    CAccessProject_LayerInfoTable layers;
+    Disconnect();
   }
   ~Project() {
     Disconnect();
@@ -509,9 +544,77 @@ void BM_SaveAfterEditingEveryComponent(benchmark::State& state) {
   state.counters["save_ratio"] = saveMs / rawMs;
 }
 
+// Floor 1 copied, with its settings, elevation modes, layers and
+// components, to a new floor, and that floor deleted with every row of it.
+std::string CopyOfFloorOne(int floor, sqlite3* db) {
+  auto largest = [db](const char* table) {
+    sqlite3_stmt* max = nullptr;
+    Check(sqlite3_prepare_v2(db, (std::string("select max(id) from ") + table).c_str(), -1, &max, nullptr), db);
+    Check(sqlite3_step(max), db);
+    const std::string value = std::to_string(sqlite3_column_int(max, 0));
+    sqlite3_finalize(max);
+    return value;
+  };
+  const std::string f = std::to_string(floor);
+  return "insert into floor select " + f + ", showid + 1000, 'new', lcxz, cs, cg, ldmbg, tqd, zdj, sjdj, 'new.dwg', bz, "
+         "ztjzmj, ytjzmj, jss, bh, dmj from floor where id = 1;"
+         "insert into floorgjxxinfo select id + " + largest("floorgjxxinfo") + ", " + f +
+         ", comtype, component, tqd, zdj, sjdj, jdff, ldzg, bhc, kzdj, gjlx, bfl, zdcmg, zdcdj, sel_rdgjxs, rdgjxs, "
+         "sel_bhchdxs, bhchdxs from floorgjxxinfo where floorid = 1;"
+         "insert into floorbgmode select id + " + largest("floorbgmode") + ", " + f +
+         ", comtype, comname, bgmode from floorbgmode where floorid = 1;"
+         "insert into layerinfo select id + " + largest("layerinfo") + ", " + f +
+         ", comtype, layer, color, showindex, showcolor, layerinfo, alllayername, showsize, controlmode from layerinfo "
+         "where floorid = 1;"
+         "insert into components select id + " + largest("components") + ", comname, " + f +
+         ", comtype, volume, comparms, qddedata, vectorparms, showid, bz, editmode from components where floorid = 1;";
+}
+
+std::string RowsOfFloorDeleted(int floor) {
+  const std::string f = std::to_string(floor);
+  return "delete from floordjmginfo where floorgjxxid in (select id from floorgjxxinfo where floorid = " + f + ");"
+         "delete from floorgjxxinfo where floorid = " + f + "; delete from comfolder where floorid = " + f +
+         "; delete from floorbgmode where floorid = " + f + "; delete from layerinfo where floorid = " + f +
+         "; delete from drawindex where floorid = " + f +
+         "; delete from ownganjinvector where id in (select id from components where floorid = " + f +
+         "); delete from editotheritem where floorid = " + f + "; delete from components where floorid = " + f +
+         "; delete from floor where id = " + f + ";";
+}
+
+void BM_AddAndDeleteAFloor(benchmark::State& state) {
+  Project& project = Shared();
+  Project::Disconnect();
+  project.Connect();
+  sqlite3* raw = project.OpenRaw("/project.db");
+  double addMs = 0, deleteMs = 0, rawAddMs = 0, rawDeleteMs = 0;
+  for (auto _ : state) {
+    int added = -1000;
+    addMs += Millis([&] { added = CProject_FloorOperate().AddFloor(); });
+    if (added != kFloors + 1) std::abort();
+    deleteMs += Millis([&] {
+      if (CProject_FloorOperate().DelFloor(added) != 1) std::abort();
+    });
+    rawAddMs += Millis([&] {
+      const std::string sql = CopyOfFloorOne(added, raw);
+      Exec(raw, "begin;" + sql + "commit;");
+    });
+    rawDeleteMs += Millis([&] { Exec(raw, "begin;" + RowsOfFloorDeleted(added) + "commit;"); });
+  }
+  sqlite3_close(raw);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["add_ms"] = addMs / n;
+  state.counters["raw_add_ms"] = rawAddMs / n;
+  state.counters["add_ratio"] = addMs / rawAddMs;
+  state.counters["delete_ms"] = deleteMs / n;
+  state.counters["raw_delete_ms"] = rawDeleteMs / n;
+  state.counters["delete_ratio"] = deleteMs / rawDeleteMs;
+  state.counters["ratio"] = (addMs + deleteMs) / (rawAddMs + rawDeleteMs);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenAndLoadAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveAfterEditingEveryComponent)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AddAndDeleteAFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,62 @@ void SetText(NDataModelDataSet& set, int field, int row, const CString& text) {
   if (set.GetAsString(field, row) != text) set.SetAsString(field, row, text);
 }
 
+// The values of a default set by (parmname, subcomtype): what a lookup in
+// the set sorted on those two fields finds, the first row of a pair
+// winning. Built once per default set and call, so each component costs a
+// hash lookup per row.
+class DefaultValues {
+ public:
+  explicit DefaultValues(const NDataModelDataSet& defaults) {
+    const int nameField = defaults.GetFieldIndex(Parm::parmname);
+    const int subField = defaults.GetFieldIndex(Parm::SubComType);
+    const int valueField = defaults.GetFieldIndex(Parm::parmvalue);
+    if (nameField < 0 || valueField < 0) return;
+    for (int row = 1; row <= defaults.GetRowCount(); ++row) {
+      auto& subTypes = byName_[defaults.GetAsString(nameField, row).str()];
+      const int sub = subField >= 0 ? defaults.GetAsInteger(subField, row) : 0;
+      auto at = subTypes.begin();
+      while (at != subTypes.end() && at->first < sub) ++at;
+      if (at == subTypes.end() || at->first != sub) subTypes.insert(at, {sub, defaults.GetAsString(valueField, row)});
+    }
+  }
+  // The default of the name and sub-type; of the name's lowest sub-type when
+  // the target has none. Null when there is none.
+  const CString* Find(const CString& name, const int* subcomtype) const {
+    const auto found = byName_.find(name.str());
+    if (found == byName_.end() || found->second.empty()) return nullptr;
+    if (!subcomtype) return &found->second.front().second;
+    for (const auto& entry : found->second)
+      if (entry.first == *subcomtype) return &entry.second;
+    return nullptr;
+  }
+
+ private:
+  std::unordered_map<std::wstring, std::vector<std::pair<int, CString>>> byName_;
+};
+
+// Each row of the target takes the value of the default row of the same
+// name and sub-type (by name alone when the target has no sub-type field, as
+// a rebar component's blob has none); rows without a default keep theirs.
+void TakeDefaults(const DefaultValues* defaults, NDataModelDataSet& target) {
+  if (!defaults) return;
+  const int nameField = target.GetFieldIndex(Parm::parmname);
+  const int valueField = target.GetFieldIndex(Parm::parmvalue);
+  const int subField = target.GetFieldIndex(Parm::SubComType);
+  if (nameField < 0 || valueField < 0) return;
+  for (int row = 1; row <= target.GetRowCount(); ++row) {
+    const int sub = subField >= 0 ? target.GetAsInteger(subField, row) : 0;
+    if (const CString* value = defaults->Find(target.GetAsString(nameField, row), subField >= 0 ? &sub : nullptr))
+      SetText(target, valueField, row, *value);
+  }
+}
+
+// A default set with its values by name, built on first use.
+struct Defaults {
+  SetPtr set;
+  std::unique_ptr<DefaultValues> values;
+};
+
 // The project-wide rebar settings, read once per call from the cached global
 // rows; a name the cache does not hold is not applied.
 struct GlobalSetting {
@@ -73,19 +130,17 @@ struct Parts {
 struct CKTApplayFloorGjxxToParms::Run {
   explicit Run(Family which) : family(which), manager(CVQComponentManager::Instance()) {}
 
-  NDataModelDataSet* Defaults(int floorId, int comType) {
+  const Defaults& FloorDefaults(int floorId, int comType) {
     return Cached(floorDefaults, {floorId, comType}, [&] { return InitData(floorId, comType); });
   }
-  NDataModelDataSet* RebarDefaults(int floorId, int comType) {
+  const Defaults& RebarDefaults(int floorId, int comType) {
     return Cached(rebarDefaults, {floorId, comType}, [&] { return InitData2(floorId, comType); });
   }
-  NDataModelDataSet* Jssz(int comType) {
+  const Defaults& Jssz(int comType) {
     return Cached(jsszDefaults, {0, comType}, [&] { return InitDataJssz(comType); });
   }
-  NDataModelDataSet* Rules() {
-    if (!rulesBuilt) rules.reset(InitDataJsgz());
-    rulesBuilt = true;
-    return rules.get();
+  const Defaults& Rules() {
+    return Cached(rules, {0, 0}, [] { return InitDataJsgz(); });
   }
   const CString& DjxsText(int comType, bool rebar) {
     std::map<int, CString>& texts = rebar ? djxsGj : djxs;
@@ -104,7 +159,7 @@ struct CKTApplayFloorGjxxToParms::Run {
   void Change(NDataModelDataSet& set, int floorId, int comType, bool rebar) {
     switch (family) {
       case Family::Gjxx:
-        SetComParms(rebar ? RebarDefaults(floorId, comType) : Defaults(floorId, comType), &set);
+        TakeDefaults((rebar ? RebarDefaults(floorId, comType) : FloorDefaults(floorId, comType)).values.get(), set);
         break;
       case Family::Djxs: {
         const int nameField = set.GetFieldIndex(Parm::parmname);
@@ -118,20 +173,21 @@ struct CKTApplayFloorGjxxToParms::Run {
         ChangeGjsx(set, comType);
         break;
       case Family::Jsgz:
-        SetComParms(Rules(), &set);
+        TakeDefaults(Rules().values.get(), set);
         break;
       case Family::Jssz:
-        SetComParms(Jssz(comType), &set);
+        TakeDefaults(Jssz(comType).values.get(), set);
         break;
       case Family::Reset:
-        Reset(set, Defaults(floorId, comType));
+        Reset(set, FloorDefaults(floorId, comType).values.get());
         break;
     }
   }
 
   void ChangeGjsx(NDataModelDataSet& set, int comType) {
     if (!globalsRead) {
-      for (GlobalSetting& global : globals) global.found = manager->GetComParms_TotalTable_ParmValue(global.name, global.value) != 0;
+      for (GlobalSetting& global : globals)
+        global.found = manager->GetComParms_TotalTable_ParmValue(global.name, global.value) != 0;
       globalsRead = true;
     }
     const int nameField = set.GetFieldIndex(Parm::parmname);
@@ -152,7 +208,7 @@ struct CKTApplayFloorGjxxToParms::Run {
 
   // The floor's defaults back into a component's set: the grade macros
   // first, then every parameter that has a default.
-  static void Reset(NDataModelDataSet& set, NDataModelDataSet* defaults) {
+  static void Reset(NDataModelDataSet& set, const DefaultValues* defaults) {
     const int nameField = set.GetFieldIndex(Parm::parmname);
     const int valueField = set.GetFieldIndex(Parm::parmvalue);
     if (nameField < 0 || valueField < 0) return;
@@ -163,7 +219,7 @@ struct CKTApplayFloorGjxxToParms::Run {
       else if (name == L"DCTQD")
         SetText(set, valueField, row, L"$dcdj");
     }
-    SetComParms(defaults, &set);
+    TakeDefaults(defaults, set);
   }
 
   // Ordinary components from id 101, on the floors and of the types where
@@ -217,8 +273,10 @@ struct CKTApplayFloorGjxxToParms::Run {
         set = StoredParms(rows, r);
         // Bytes that are no parameter set are kept; a set without rows has
         // nothing to change.
-        if (set && set->GetRowCount() > 0) Change(*set, floorId, comType, true);
-        else set.reset();
+        if (set && set->GetRowCount() > 0)
+          Change(*set, floorId, comType, true);
+        else
+          set.reset();
       }
       if (set && !access.SetComParmsDataSet(id, set.get())) return 0;
     }
@@ -256,7 +314,7 @@ struct CKTApplayFloorGjxxToParms::Run {
   // A new parameter blob set holding the floor's global defaults alone; null
   // when type 101 is not cached.
   SetPtr DefaultGlobals(int floorId, int comType) {
-    const NDataModelDataSet* defaults = RebarDefaults(floorId, comType);
+    const NDataModelDataSet* defaults = RebarDefaults(floorId, comType).set.get();
     if (!defaults) return nullptr;
     SetPtr set(CAccessProject_Components_GJTable::GetComParmsDataSet());
     const int idField = set->GetFieldIndex(Parm::ParmID);
@@ -274,10 +332,13 @@ struct CKTApplayFloorGjxxToParms::Run {
   }
 
   template <typename Build>
-  static NDataModelDataSet* Cached(std::map<std::pair<int, int>, SetPtr>& sets, std::pair<int, int> key, Build build) {
+  static const Defaults& Cached(std::map<std::pair<int, int>, Defaults>& sets, std::pair<int, int> key, Build build) {
     const auto found = sets.find(key);
-    if (found != sets.end()) return found->second.get();
-    return sets.emplace(key, SetPtr(build())).first->second.get();
+    if (found != sets.end()) return found->second;
+    Defaults& made = sets[key];
+    made.set.reset(build());
+    if (made.set) made.values = std::make_unique<DefaultValues>(*made.set);
+    return made;
   }
 
   static int Apply(Family family, const Parts& parts) {
@@ -311,8 +372,7 @@ struct CKTApplayFloorGjxxToParms::Run {
     parts.rebar = true;
     return Apply(family, parts);
   }
-  static int Both(Family family, const CUIntArray& floorIds, const CUIntArray& folderIds,
-                  const CUIntArray& comTypes) {
+  static int Both(Family family, const CUIntArray& floorIds, const CUIntArray& folderIds, const CUIntArray& comTypes) {
     if (floorIds.GetSize() == 0) return 1;
     Parts parts;
     parts.floorIds = &floorIds;
@@ -325,11 +385,10 @@ struct CKTApplayFloorGjxxToParms::Run {
 
   Family family;
   CVQComponentManager* manager;
-  std::map<std::pair<int, int>, SetPtr> floorDefaults;
-  std::map<std::pair<int, int>, SetPtr> rebarDefaults;
-  std::map<std::pair<int, int>, SetPtr> jsszDefaults;
-  SetPtr rules;
-  bool rulesBuilt = false;
+  std::map<std::pair<int, int>, Defaults> floorDefaults;
+  std::map<std::pair<int, int>, Defaults> rebarDefaults;
+  std::map<std::pair<int, int>, Defaults> jsszDefaults;
+  std::map<std::pair<int, int>, Defaults> rules;
   std::map<int, CString> djxs;
   std::map<int, CString> djxsGj;
   GlobalSetting globals[3] = {{L"GJWG", CString(), false}, {L"GJJSGZ", CString(), false}, {L"GJZS", CString(), false}};
@@ -341,35 +400,6 @@ struct CKTApplayFloorGjxxToParms::Run {
 CKTApplayFloorGjxxToParms::~CKTApplayFloorGjxxToParms() = default;
 
 // ---- defaults
-
-void CKTApplayFloorGjxxToParms::SetComParms(NDataModelDataSet* defaults, NDataModelDataSet* target) {
-  if (!defaults || !target) return;
-  const int nameField = target->GetFieldIndex(Parm::parmname);
-  const int valueField = target->GetFieldIndex(Parm::parmvalue);
-  const int subField = target->GetFieldIndex(Parm::SubComType);
-  const int defaultValue = defaults->GetFieldIndex(Parm::parmvalue);
-  if (nameField < 0 || valueField < 0 || defaultValue < 0) return;
-  CStringArray keys;
-  keys.Add(Parm::parmname);
-  keys.Add(Parm::SubComType);
-  CUIntArray ascending;
-  ascending.Add(1);
-  ascending.Add(1);
-  if (defaults->CheckIsNeedSort(keys, ascending)) {
-    defaults->ResetSortField();
-    defaults->AddSortField(Parm::parmname, 1);
-    defaults->AddSortField(Parm::SubComType, 1);
-    defaults->Sort();
-  }
-  for (int row = 1; row <= target->GetRowCount(); ++row) {
-    const NDataValue name(target->GetAsString(nameField, row));
-    // A set without sub-types (a rebar component's blob) meets the default
-    // of the same name with the lowest sub-type.
-    const int found = subField >= 0 ? defaults->Bisearch({name, NDataValue(target->GetAsInteger(subField, row))})
-                                    : defaults->Bisearch({name});
-    if (found >= 0) SetText(*target, valueField, row, defaults->GetAsString(defaultValue, found + 1));
-  }
-}
 
 NDataModelDataSet* CKTApplayFloorGjxxToParms::InitData(int floorId, int comType) {
   CUIntArray parmTypes;
@@ -392,7 +422,9 @@ NDataModelDataSet* CKTApplayFloorGjxxToParms::InitData2(int floorId, int comType
   return raw;
 }
 
-NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJsgz() { return CVQComponentManager::Instance()->GetJsgzDataSet(); }
+NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJsgz() {
+  return CVQComponentManager::Instance()->GetJsgzDataSet();
+}
 
 NDataModelDataSet* CKTApplayFloorGjxxToParms::InitDataJssz(int comType) {
   CUIntArray parmTypes;

@@ -74,10 +74,6 @@ class KT_EXPORT CKTApplayFloorGjxxToParms {
   static int ApplyJsgzToProject(const CUIntArray& floorIds, const CUIntArray& folderIds, const CUIntArray& comTypes);
 
  private:
-  // Each row of the target takes the value of the default row of the same
-  // name and sub-type (by name alone when the target has no sub-type field);
-  // rows without a default keep theirs. The defaults are sorted in place.
-  static void SetComParms(NDataModelDataSet* defaults, NDataModelDataSet* target);
   // Defaults, each a new set (the caller's), null when the type is not
   // cached: the type's global and calculation-setting rows filled from the
   // floor; the global rows filled from the floor for a rebar-component type;

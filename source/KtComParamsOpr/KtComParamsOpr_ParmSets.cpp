@@ -6,8 +6,8 @@
 #include "AccessProject_ComponentsTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
-#include "ComponentsContainer.h"
 #include "CTiming.h"
+#include "ComponentsContainer.h"
 #include "KtComParamsOpr.h"
 #include "KtSpecialDataSetOpr.h"
 #include "ProjectConnectTransaction.h"
@@ -23,8 +23,7 @@ using SetPtr = std::unique_ptr<NDataModelDataSet>;
 constexpr int kFirstComponentId = 101;
 
 // A cell's bytes into another cell, without a text conversion on the way.
-void CopyRaw(const NDataModelDataSet& from, int fromField, int fromRow, NDataModelDataSet& to, int toField,
-             int toRow) {
+void CopyRaw(const NDataModelDataSet& from, int fromField, int fromRow, NDataModelDataSet& to, int toField, int toRow) {
   BYTE* raw = nullptr;
   long length = 0;
   from.GetBlob(fromField, fromRow, raw, length);
@@ -96,9 +95,9 @@ void CKtComParamsOpr::SetComAttributes_UI(int comId, NDataModelDataSet* edited) 
   const int msgField = copy->GetFieldIndex(Parm::InvalidMsg);
   if (nameField >= 0 && typeField >= 0 && subField >= 0 && valueField >= 0) {
     for (int row = 1; row <= copy->GetRowCount(); ++row) {
-      const int found = own->Bisearch({NDataValue(copy->GetAsString(nameField, row)),
-                                       NDataValue(copy->GetAsInteger(typeField, row)),
-                                       NDataValue(copy->GetAsInteger(subField, row))});
+      const int found =
+          own->Bisearch({NDataValue(copy->GetAsString(nameField, row)), NDataValue(copy->GetAsInteger(typeField, row)),
+                         NDataValue(copy->GetAsInteger(subField, row))});
       if (found < 0) continue;
       CopyRaw(*copy, valueField, row, *own, Parm::parmvalue_Index, found + 1);
       if (msgField >= 0) own->SetAsString(Parm::InvalidMsg_Index, found + 1, copy->GetAsString(msgField, row));

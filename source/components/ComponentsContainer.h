@@ -13,6 +13,7 @@
 // the component; CVQComponentManager::SaveProject stores it.
 #pragma once
 
+#include "CKT_StorageDataSet.h"
 #include "CParm.h"
 #include "CString.h"
 #include "Collections.h"
@@ -203,4 +204,44 @@ class KT_EXPORT CComponentsContainer {
   static int GetComDjxsTemp(int comId, double const& diameter, int vertical);
 
   static InsertGJAllParmCallBack s_pInsertGJAllParmCalBackFun;
+
+ public:
+  // ---- export and import (ComponentsContainer_Export.cpp)
+  // Exports the components into five new storage sets the caller owns: the
+  // component rows, the links between their project component and rebar
+  // diagrams, those diagrams (each once however many components share it),
+  // and every component's own rebar vector (empty when it has none). Ids
+  // without a row are skipped; a component whose project component diagram
+  // is missing gets no link. 1.
+  int GetComponentInfoDataSetArr(CUIntArray& ids, CKT_StorageDataSet*& components, CKT_StorageDataSet*& graphMap,
+                                 CKT_StorageDataSet*& vectorGraphs, CKT_StorageDataSet*& rebarGraphs,
+                                 CKT_StorageDataSet*& ownVectors);
+  // Appends the name of every exported component whose name and type the
+  // current floor holds; hasNew becomes 1 when one does not (it is never set
+  // back to 0). 1, or 0 for a null set.
+  int GetSameComNameAry_Kgj(CKT_StorageDataSet* components, CStringArray& sameNames, int& hasNew);
+  // Imports exported sets onto the current floor, in one project
+  // transaction. mode 0 renames a component whose name and type the floor
+  // holds (KZ1 -> KZ1_1 -> KZ1_2); another mode takes that component
+  // instead, mode 1 copying the exported parameters, blobs and own rebar
+  // vector onto it, mode 2 copying nothing (new components stay empty) and
+  // importing no diagram. The diagrams come in under new project ids, each
+  // once, with their own rebar bytes and their links, and the imported
+  // components' cached "VectorID" and "VectorID_Gj" name the new ids
+  // (marked, saved by SaveProject). One old and one new id are appended per
+  // component row. 1; 0 with nothing written, nothing appended and no cached
+  // record of an imported component kept when a set lacks its fields, holds
+  // packed or model bytes that do not read, or a write fails.
+  int AppendComponentInfoDataSetArr(CKT_StorageDataSet* components, CKT_StorageDataSet* graphMap,
+                                    CKT_StorageDataSet* vectorGraphs, CKT_StorageDataSet* rebarGraphs,
+                                    CKT_StorageDataSet* ownVectors, CUIntArray& oldIds, CUIntArray& newIds, int mode);
+
+ protected:
+  // The diagram part of the export.
+  static int GetComponentInfoDataSetArr_VectorInfo(CUIntArray& ids, CKT_StorageDataSet* graphMap,
+                                                   CKT_StorageDataSet* vectorGraphs, CKT_StorageDataSet* rebarGraphs);
+  // The next candidate of a taken name: a name ending in "_" and digits
+  // counts on (KZ_9 -> KZ_10, KZ_ -> KZ_1); any other gets "_1". The name
+  // itself stays as it is.
+  static CString ReBuildGjName(CString& name);
 };

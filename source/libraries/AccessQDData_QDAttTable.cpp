@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "LibrarySql.h"
+
 IMPLEMENT_DYNCREATE(CQDAttTable, CSQLDataSet)
 
 CAccessQDData_QDAttTable::CAccessQDData_QDAttTable() {
@@ -13,13 +15,15 @@ CAccessQDData_QDAttTable::~CAccessQDData_QDAttTable() = default;
 
 std::wstring CAccessQDData_QDAttTable::BuildSql(int n) {
   if (n != kSelectByNumber) return std::wstring();
-  CQDAttTable schema;
-  schema.InitFieldStr();
-  schema.SetWhere(CQDAttTable::CFieldInfo::m_qdnumber + L"=?");
-  std::wstring sql;
-  CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
-  return sql;
+  return library_detail::SelectAllWhereSql<CQDAttTable>(
+      library_detail::EqualsParam(CQDAttTable::CFieldInfo::m_qdnumber));
 }
+
+CQDAttTable* CAccessQDData_QDAttTable::GetDataSet() { return GetDataSetBySelect<CQDAttTable>(); }
+
+CQDAttTable* CAccessQDData_QDAttTable::GetEmptyDataSet() { return EmptyDataSet<CQDAttTable>(false, false); }
+
+int CAccessQDData_QDAttTable::SaveDataSet(CSQLDataSet* dataSet) { return SaveSQLDataSet(dataSet); }
 
 int CAccessQDData_QDAttTable::GetDataSet_QDNumber(const CString& qdNumber, CSQLDataSet*& dataSet) {
   if (!m_pConnect) return 0;
@@ -33,4 +37,11 @@ int CAccessQDData_QDAttTable::GetDataSet_QDNumber(const CString& qdNumber, CSQLD
   if (!cursor->GetDataSet(set.get())) return 0;
   dataSet = set.release();
   return 1;
+}
+
+CKT_StorageDataSet* CAccessQDData_QDAttTable::GetEmptyDataSet_Storage() {
+  auto storage = std::make_unique<CKT_StorageDataSet>();
+  CQDAttTable declaring;
+  declaring.InitFieldStr(storage.get());
+  return storage.release();
 }

@@ -97,6 +97,32 @@ class KT_EXPORT CProject_ManageVectorGraph {
   // written. A library id renames the system's diagram.
   static int SetVQVectorName(int id, CString name);
 
+  // ---- The public component library (Project_ManageVectorGraph_Public.cpp)
+  // Copies a project diagram pair into the public library and links the two
+  // in its graph map, in one transaction there. A library id, or one the
+  // project has no row for, is not copied and keeps its value. Answers which
+  // ids changed: 1 the component diagram, 2 the rebar diagram, 3 both, 0
+  // none; -1 when a copy or the link could not be written (nothing written,
+  // both ids untouched).
+  static int OperatePublicComponent(int& vqId, int& gjId);
+  // Copies a public diagram pair into the project under new ids with their
+  // link, in one project transaction, and writes the new ids into the texts.
+  // 0 on success; -1 with nothing written and the texts untouched when
+  // either diagram is missing or a write fails.
+  static int Insert2Project(CString& vqText, CString& gjText);
+  // The drawing of a public component diagram (a library id reads the
+  // system's): 1 with the bytes, a new[] copy the caller frees; 0 without
+  // its row.
+  static int GetPublicVectorData(int id, void*& buffer, long& length);
+  // Deletes the diagram copies of a public component (the ids its stored
+  // parameters "VectorID" and "VectorID_Gj" name) with their links, in one
+  // transaction of the library; its components row is the caller's to
+  // delete. A public component diagram goes with its rebar diagram and every
+  // link of it; a public rebar diagram beside a library component diagram
+  // goes with the link of that pair alone. 1 when the deletes ran (also when
+  // there was nothing to delete), else 0 and nothing deleted.
+  static int DelPublicComponent(int comId);
+
  protected:
   // Delete by the same rule: a library id deletes from the system database.
   static int DeleteVQVectorID(int id);

@@ -55,9 +55,10 @@ LoopResult FaultLoop::RunWith(const std::function<std::unique_ptr<Attempt>()>& m
     FreshProject(wal);
     auto attempt = make();
     attempt->Prepare();
-    before = DbContent(project_);
+    const fs::path written = attempt->WrittenFile().empty() ? project_ : attempt->WrittenFile();
+    before = DbContent(written);
     EXPECT_TRUE(attempt->Call()) << "the call fails without a fault";
-    after = DbContent(project_);
+    after = DbContent(written);
     EXPECT_NE(before, after) << "the call writes nothing";
   }
   for (int step = 1; step <= kMaxSteps; ++step) {
@@ -67,28 +68,29 @@ LoopResult FaultLoop::RunWith(const std::function<std::unique_ptr<Attempt>()>& m
     attempt->Prepare();
     if (::testing::Test::HasFatalFailure()) return result;
     const std::string sets = attempt->SetsState();
-    const fs::path crash = folder_.path() / "crash" / "project.db";
+    const fs::path written = attempt->WrittenFile().empty() ? project_ : attempt->WrittenFile();
+    const fs::path crash = folder_.path() / "crash" / written.filename();
     fs::remove_all(crash.parent_path());
-    FaultVfs::OnFault([&] { CopyWithJournal(project_, crash); });
+    FaultVfs::OnFault([&] { CopyWithJournal(written, crash); });
     FaultVfs::Arm(step, error);
     const bool ok = attempt->Call();
     const bool met = FaultVfs::Met();
     FaultVfs::Disarm();
     if (!met) {
       EXPECT_TRUE(ok) << "the run without a fault failed";
-      EXPECT_EQ(DbContent(project_), after);
+      EXPECT_EQ(DbContent(written), after);
       return result;
     }
     ++result.faultPoints;
     if (ok) {
-      EXPECT_EQ(DbContent(project_), after) << "success reported, yet the intended content is not stored";
+      EXPECT_EQ(DbContent(written), after) << "success reported, yet the intended content is not stored";
     } else {
       ++result.failedCalls;
-      EXPECT_EQ(IntegrityCheck(project_), "ok");
-      EXPECT_EQ(DbContent(project_), before) << "a failed call left part of its write";
+      EXPECT_EQ(IntegrityCheck(written), "ok");
+      EXPECT_EQ(DbContent(written), before) << "a failed call left part of its write";
       EXPECT_EQ(attempt->SetsState(), sets) << "a failed call changed the data sets";
       EXPECT_TRUE(attempt->Call()) << "the same call without a fault fails";
-      EXPECT_EQ(DbContent(project_), after);
+      EXPECT_EQ(DbContent(written), after);
     }
     const std::string crashed = DbContent(crash);
     EXPECT_TRUE(crashed == before || crashed == after) << "a crash at the fault leaves a mix:\n" << crashed;

@@ -30,6 +30,9 @@ class Attempt {
   // The row states, cells, originals and delete buffers of the data sets the
   // call writes; "" when it writes none.
   virtual std::string SetsState() const { return std::string(); }
+  // The database the call writes, when it is not the project's (the loop
+  // checks and copies that file instead); empty for the project.
+  virtual std::filesystem::path WrittenFile() const { return std::filesystem::path(); }
 };
 
 struct LoopResult {

@@ -7,7 +7,10 @@
 #include "AccessProject_ComParmsSetTable.h"
 #include "AccessProject_ComParmsSet_TotalTable.h"
 #include "AccessProject_ComponentsTable.h"
+#include "AccessProject_Components_GJTable.h"
 #include "AccessProject_CustomizeSteelDiagramTable.h"
+#include "AccessProject_FloorDJXSTable.h"
+#include "AccessProject_FloorGJXXInfoTable.h"
 #include "AccessProject_GraphicsResultTable.h"
 #include "AccessProject_OwnGangjinVectorTable.h"
 #include "AccessProject_ProjectInfoTable.h"
@@ -21,6 +24,7 @@
 #include "ComponentsContainer.h"
 #include "ConnectManager.h"
 #include "FaultLoop.h"
+#include "KTApplayFloorGjxxToParms.h"
 #include "KTSQLTableCtrl.h"
 #include "ProjectFixture.h"
 #include "Project_ComParmsCache.h"
@@ -248,6 +252,70 @@ class DiagramCopy : public Attempt {
   }
 };
 
+// A floor's rebar settings carried into the parameter blobs of ten rebar
+// components on two floors, in one transaction.
+class RebarSettingsApplied : public Attempt {
+ public:
+  ~RebarSettingsApplied() override { CVQComponentManager::Release(); }
+  void Prepare() override {
+    CVQComponentManager::Release();
+    const CString system = folder_.File(L"sysdata.db");
+    testsupport::CreateEmptyDatabase(system);
+    ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(CKtDataBase::DB_SysData, system));
+    CreateWithRows<CSysComParamsSet_TotalTable>(
+        {GlobalRow(1, L"TQD", L"C25"), GlobalRow(2, L"KZDJ", L"3"), GlobalRow(3, L"bhc", L"20"),
+         GlobalRow(4, L"DJXS", L"")},
+        CKtDataBase::DB_SysData);
+    CreateWithRows<CSysComParamsSetTable>({{L"20", L"-1", L"0", L"2", L"101", L"0", L"", L"Height", L"300", L"0",
+                                            L"", L"", L"0", L"0", L"0", L"20", L"0"}},
+                                          CKtDataBase::DB_SysData);
+    CreateWithRows<CProject_ProjectInfoTable>({{L"1", L"0", L"GangJinMode", L"", L"0", L"0", L"0", L"", L""}});
+    CreateWithRows<CProject_ComParmsSet_TotalTable>({});
+    CreateWithRows<CProject_ComParmsSetTable>({});
+    std::vector<std::vector<std::wstring>> settings;
+    for (int f = 1; f <= 2; ++f)
+      settings.push_back({std::to_wstring(f), std::to_wstring(f), L"200", L"", L"C3" + std::to_wstring(f * 5 - 5),
+                          L"", L"", L"", L"", std::to_wstring(20 + f), std::to_wstring(f), L"1", L"1", L"0", L"0", L"",
+                          L"", L"", L""});
+    CreateWithRows<CProject_FloorGJXXInfoTable>(settings);
+    CreateWithRows<CProject_FloorDJXSTable>({{L"1", L"6-14", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}});
+    CreateWithRows<CProject_Components_GJTable>({});
+    CAccessProject_Components_GJTable access;
+    for (int id = 102; id < 112; ++id) {
+      const std::wstring n = std::to_wstring(id);
+      ASSERT_TRUE(CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project)->ExecuteSQL(CString(
+          (L"insert into components_gj values(" + n + L",'g" + n + L"'," + std::to_wstring(1 + id % 2) +
+           L",7,211,1,'','',0,1)")
+              .c_str())));
+      std::unique_ptr<NDataModelDataSet> parms(CAccessProject_Components_GJTable::GetComParmsDataSet());
+      const wchar_t* const names[] = {L"TQD", L"KZDJ", L"bhc", L"DJXS", L"LJ"};
+      for (int k = 0; k < 5; ++k) {
+        const int row = parms->InsertRow(0);
+        parms->SetAsInteger(L"parmid", row, k + 1);
+        parms->SetAsString(L"parmname", row, names[k]);
+        parms->SetAsString(L"parmvalue", row, L"old");
+      }
+      ASSERT_EQ(access.SetComParmsDataSet(id, parms.get()), 1);
+    }
+    // The parameter cache is built before the call, as in a host.
+    CVQComponentManager::Instance();
+  }
+  bool Call() override {
+    CUIntArray floors, folders;
+    floors.Add(1);
+    floors.Add(2);
+    folders.Add(7);
+    return CKTApplayFloorGjxxToParms::ApplyGjxxToProject2(floors, folders) == 1;
+  }
+
+ private:
+  static std::vector<std::wstring> GlobalRow(int id, const wchar_t* name, const wchar_t* value) {
+    const std::wstring n = std::to_wstring(id);
+    return {n, L"-1", L"0", L"1", L"-1", L"0", L"", name, value, L"0", L"", L"", L"0", L"0", L"0", n, L"0"};
+  }
+  testsupport::TempFolder folder_;
+};
+
 // A component deleted with its own rebar drawing and its graphic results.
 class ComponentDelete : public Attempt {
  public:
@@ -324,6 +392,13 @@ TEST_F(Faults, ComponentSaveWithWriteAheadLog) {
 
 TEST_F(Faults, DiagramPairCopiedWithItsLink) {
   const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, FloorSettingsAppliedToRebarComponents) {
+  const auto result = Run([] { return std::make_unique<RebarSettingsApplied>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);

@@ -40,8 +40,8 @@ class ApplySettings : public SettingsFixture {
       }
   }
   static std::vector<GjStored> RebarOld() {
-    return {{1, L"TQD", L"old", L""},  {2, L"KZDJ", L"old", L""}, {4, L"DJXS", L"old", L""},
-            {50, L"LJ", L"old", L""},  {5, L"GJWG", L"old", L""}, {6, L"GJZS", L"old", L""},
+    return {{1, L"TQD", L"old", L""},    {2, L"KZDJ", L"old", L""}, {4, L"DJXS", L"old", L""},
+            {50, L"LJ", L"old", L""},    {5, L"GJWG", L"old", L""}, {6, L"GJZS", L"old", L""},
             {51, L"kjzh", L"4x4", L"m"}, {7, L"ZJWG", L"old", L""}};
   }
   // The ordinary components' values in the manager, one line each.
@@ -91,8 +91,7 @@ TEST_F(ApplySettings, RebarComponentsOfTheFloorAndFolderOnly) {
   EXPECT_EQ(CommittedRebarValues(204),
             L"TQD=2,KZDJ=4,DJXS=" + DjxsText(300, false).str() + L",LJ=old,GJWG=wg,GJZS=old,kjzh=4x4,ZJWG=zj");
   for (int id : {201, 202, 205, 206})
-    EXPECT_EQ(CommittedRebarValues(id), L"TQD=old,KZDJ=old,DJXS=old,LJ=old,GJWG=old,GJZS=old,kjzh=4x4,ZJWG=old")
-        << id;
+    EXPECT_EQ(CommittedRebarValues(id), L"TQD=old,KZDJ=old,DJXS=old,LJ=old,GJWG=old,GJZS=old,kjzh=4x4,ZJWG=old") << id;
   // Ordinary components are not touched by the rebar form.
   EXPECT_EQ(ManagerValue(104, L"TQD"), L"old");
 }
@@ -220,8 +219,9 @@ TEST_F(ApplySettings, AFailingWriteLeavesEverythingAsBefore) {
   const std::wstring before = AllManagerValues();
   const std::string rebar = Dump("components_gj");
   // The last chosen rebar component cannot be written.
-  Exec("create trigger refuse before update on components_gj when new.id = 205 "
-       "begin select raise(abort, 'refused'); end");
+  Exec(
+      "create trigger refuse before update on components_gj when new.id = 205 "
+      "begin select raise(abort, 'refused'); end");
   EXPECT_EQ(Apply::ApplyGjxxToProject(Ids({1, 2, 3}), Ids({7}), Ids({201, 301})), 0);
   EXPECT_EQ(Dump("components_gj"), rebar) << "the earlier writes are rolled back";
   EXPECT_EQ(AllManagerValues(), before) << "no ordinary component took the settings";

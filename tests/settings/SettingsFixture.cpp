@@ -31,8 +31,9 @@ CString Text(int value) { return CString(std::to_wstring(value).c_str()); }
 // inputmode, datatype, hide, sortid, treenode.
 std::vector<CString> SysRow(int id, int comtype, int subcomtype, int parmtype, const wchar_t* name,
                             const wchar_t* value) {
-  return {Text(id), L"-1", L"0", Text(parmtype), Text(comtype), Text(subcomtype), name, name, value, L"0", L"",
-          CString(L"msg ") + name, L"0", L"0", L"0", Text(id), L"0"};
+  return {Text(id), L"-1", L"0",  Text(parmtype), Text(comtype), Text(subcomtype),
+          name,     name,  value, L"0",           L"",           CString(L"msg ") + name,
+          L"0",     L"0",  L"0",  Text(id),       L"0"};
 }
 
 // The bytes of a blob column, read by a connection of its own.
@@ -91,30 +92,30 @@ void SettingsFixture::SetUp() {
   ProjectFixture::SetUp();
   using K = CKtDataBase;
   CreateTable<CSysComParamsSet_TotalTable>(
-      K::DB_SysData, {SysRow(1, -1, 0, 1, L"TQD", L"C25"), SysRow(2, -1, 0, 1, L"KZDJ", L"3"),
-                      SysRow(3, -1, 0, 1, L"bhc", L"20"), SysRow(4, -1, 0, 1, L"DJXS", L""),
-                      SysRow(5, -1, 0, 1, L"GJWG", L"wg"), SysRow(6, -1, 0, 1, L"GJJSGZ", L"rule"),
-                      SysRow(7, -1, 0, 1, L"ZJWG", L"zj"), SysRow(8, -1, 0, 1, L"wgjd", L"wj")});
-  CreateTable<CSysComParamsSetTable>(
       K::DB_SysData,
-      {SysRow(20, 101, 0, 2, L"Height", L"300"), SysRow(30, 201, 0, 2, L"Width", L"400"),
-       SysRow(31, 201, 1, 2, L"Width", L"500"), SysRow(32, 201, 0, 3, L"GJ", L"A8@100"),
-       SysRow(33, 201, 0, 3, L"kjzh", L"4x4"), SysRow(34, 201, 0, 4, L"jsfs", L"js201"),
-       SysRow(35, 201, 0, 5, L"OL", L"ol"), SysRow(36, 201, 0, 0, L"VecP", L"vp"),
-       SysRow(40, 301, 0, 2, L"Length", L"1000"), SysRow(41, 301, 0, 2, L"JCTQD", L"C20"),
-       SysRow(42, 301, 0, 2, L"DCTQD", L"C20"), SysRow(43, 301, 0, 4, L"jsfs", L"js301")});
+      {SysRow(1, -1, 0, 1, L"TQD", L"C25"), SysRow(2, -1, 0, 1, L"KZDJ", L"3"), SysRow(3, -1, 0, 1, L"bhc", L"20"),
+       SysRow(4, -1, 0, 1, L"DJXS", L""), SysRow(5, -1, 0, 1, L"GJWG", L"wg"), SysRow(6, -1, 0, 1, L"GJJSGZ", L"rule"),
+       SysRow(7, -1, 0, 1, L"ZJWG", L"zj"), SysRow(8, -1, 0, 1, L"wgjd", L"wj")});
+  CreateTable<CSysComParamsSetTable>(
+      K::DB_SysData, {SysRow(20, 101, 0, 2, L"Height", L"300"), SysRow(30, 201, 0, 2, L"Width", L"400"),
+                      SysRow(31, 201, 1, 2, L"Width", L"500"), SysRow(32, 201, 0, 3, L"GJ", L"A8@100"),
+                      SysRow(33, 201, 0, 3, L"kjzh", L"4x4"), SysRow(34, 201, 0, 4, L"jsfs", L"js201"),
+                      SysRow(35, 201, 0, 5, L"OL", L"ol"), SysRow(36, 201, 0, 0, L"VecP", L"vp"),
+                      SysRow(40, 301, 0, 2, L"Length", L"1000"), SysRow(41, 301, 0, 2, L"JCTQD", L"C20"),
+                      SysRow(42, 301, 0, 2, L"DCTQD", L"C20"), SysRow(43, 301, 0, 4, L"jsfs", L"js301")});
   CreateTable<CSysComParamsSet_GjTable>(K::DB_SysData);
   CreateTable<CSysGjSetUpTable>(K::DB_SysData, {{L"1", L"1", L"4x4", L"T4", L"0"}, {L"2", L"1", L"2x2", L"T2", L"0"}});
   CreateTable<CProject_ComParmsSet_TotalTable>(K::DB_Project);
   CreateTable<CProject_ComParmsSetTable>(K::DB_Project);
   CreateTable<CProject_ComParamsSet_GjTable>(K::DB_Project);
-  CreateTable<CProject_ProjectInfoTable>(K::DB_Project, {{L"1", L"0", L"GangJinMode", L"", L"0", L"0", L"0", L"", L""}});
+  CreateTable<CProject_ProjectInfoTable>(K::DB_Project,
+                                         {{L"1", L"0", L"GangJinMode", L"", L"0", L"0", L"0", L"", L""}});
 
   testsupport::Rows floors;
   testsupport::Rows settings;
   for (int f = 1; f <= 3; ++f) {
-    floors.push_back({Text(f), Text(f), Text(f), L"", L"1", L"3000", Text(3000 * (f - 1)), L"", L"", L"", L"", L"",
-                      L"", L"", L"", L"0", L"0"});
+    floors.push_back({Text(f), Text(f), Text(f), L"", L"1", L"3000", Text(3000 * (f - 1)), L"", L"", L"", L"", L"", L"",
+                      L"", L"", L"0", L"0"});
     settings.push_back({Text(2 * f), Text(f), L"200", L"", CString(L"C") + Text(25 + 5 * f), L"", L"", L"", L"",
                         Text(20 + 5 * f), Text(f), L"1", L"1", L"0", L"0", L"", L"", L"", L""});
     settings.push_back({Text(2 * f + 1), Text(f), L"300", L"", CString(L"C") + Text(15 + 5 * f), L"", L"", L"", L"",
@@ -123,8 +124,9 @@ void SettingsFixture::SetUp() {
   CreateTable<CProject_FloorTable>(K::DB_Project, floors);
   CreateTable<CProject_FloorGJXXInfoTable>(K::DB_Project, settings);
   CreateTable<CProject_FloorDJMGInfoTable>(K::DB_Project);
-  CreateTable<CProject_FloorDJXSTable>(K::DB_Project, {{L"1", L"6-14", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"},
-                                                      {L"2", L"16-40", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}});
+  CreateTable<CProject_FloorDJXSTable>(K::DB_Project,
+                                       {{L"1", L"6-14", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"},
+                                        {L"2", L"16-40", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}});
   CreateTable<CProject_ComponentsTable>(K::DB_Project);
   CreateTable<CProject_Components_GJTable>(K::DB_Project);
 }
@@ -146,8 +148,9 @@ std::vector<Stored> SettingsFixture::OldValues(int comType) const {
 void SettingsFixture::AddComponent(int id, int floorId, int comType, const std::vector<Stored>& stored) {
   CProject_ComponentsTable schema;
   schema.InitFieldStr();
-  InsertRows(CKtDataBase::DB_Project, schema,
-             {{Text(id), CString(L"c") + Text(id), Text(floorId), Text(comType), L"1", L"", L"", L"", Text(id), L"", L"0"}});
+  InsertRows(
+      CKtDataBase::DB_Project, schema,
+      {{Text(id), CString(L"c") + Text(id), Text(floorId), Text(comType), L"1", L"", L"", L"", Text(id), L"", L"0"}});
   if (stored.empty()) return;
   auto set = NewParmValueSet();
   for (const Stored& s : stored) {
@@ -169,8 +172,8 @@ void SettingsFixture::AddRebarComponent(int id, int floorId, int folderId, int c
   CProject_Components_GJTable schema;
   schema.InitFieldStr();
   InsertRows(CKtDataBase::DB_Project, schema,
-             {{Text(id), CString(L"g") + Text(id), Text(floorId), Text(folderId), Text(comType), L"1", L"", L"", Text(id),
-               L"1"}});
+             {{Text(id), CString(L"g") + Text(id), Text(floorId), Text(folderId), Text(comType), L"1", L"", L"",
+               Text(id), L"1"}});
   if (stored.empty()) return;
   std::unique_ptr<NDataModelDataSet> set(CAccessProject_Components_GJTable::GetComParmsDataSet());
   for (const GjStored& s : stored) {

@@ -1,0 +1,34 @@
+// Table "attribute_midsouth" of the precast-component atlas: the items of the regional atlas.
+#pragma once
+
+#include "CSQLDataSet.h"
+#include "CString.h"
+#include "KTVQAccessTable.h"
+#include "KtExport.h"
+#include "YZBTjAttributeColumns.h"
+
+class KT_EXPORT CAttribute_MidSouthTable : public CSQLDataSet {
+  DECLARE_DYNCREATE(CAttribute_MidSouthTable)
+
+ public:
+  struct KT_EXPORT CFieldInfo {
+    static inline const CString table_name{L"attribute_midsouth"};
+    static inline const CString& m_table_name = table_name;
+    // m_id_Idx 0 .. m_material_Idx 8.
+    KT_COLUMNS(KT_YZBTJ_ATTRIBUTE_COLUMNS, _Idx)
+  };
+
+  int InitFieldStr() override { return KtDeclareColumns(*this, CFieldInfo::Columns(), &CFieldInfo::table_name); }
+};
+
+class KT_EXPORT CAccessYZBTj_Attribute_MidSouthTable : public CKTVQAccessTable {
+ public:
+  // Binds the precast-component atlas (null when it is not open).
+  CAccessYZBTj_Attribute_MidSouthTable();
+  ~CAccessYZBTj_Attribute_MidSouthTable() override;
+
+  int TryUpdateTableField() override { return 1; }
+
+  // Every row, owned by the caller; null without the atlas or the table.
+  CAttribute_MidSouthTable* GetDataSet();
+};

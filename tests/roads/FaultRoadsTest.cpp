@@ -22,6 +22,8 @@
 #include "Project_FloorOperate.h"
 #include "Project_RegFloorInfoOpr.h"
 #include "AccessProject_FloorTable.h"
+#include "AccessPublicGj_ComponentsTable.h"
+#include "CKT_StorageDataSet.h"
 #include "CSQLDataSet.h"
 #include "Project_ManageVectorGraph.h"
 #include "Sinks.h"
@@ -55,8 +57,10 @@ std::string Diff(const std::string& expected, const std::string& actual) {
 
 // What a scenario's steps share.
 struct State {
+  HostProject* project = nullptr;
   RoadComponents made;
   int copy = -1;
+  int publicId = 0;
 };
 
 struct Scenario {
@@ -67,6 +71,8 @@ struct Scenario {
   std::function<bool(State&)> call;
   // Whether the write answers at all (some answer nothing, or always 1).
   bool reportsFailure = true;
+  // The database whose writes fail: the project's, or the public library's.
+  bool publicLibrary = false;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -119,6 +125,35 @@ bool Synchronise(State&) {
   return floors.UpdateInfoWithFloor(pending) == 1;
 }
 
+// The road components with the first copied into the public library.
+bool InPublicLibrary(State& s) {
+  if (!Components(s)) return false;
+  s.project->CreatePublicLibrary();
+  CAccessPublicGj_ComponentsTable library;
+  return !::testing::Test::HasFatalFailure() && AddOwnRowsOf(s.made.kz1) &&
+         library.Insert(s.made.kz1, L"公共柱", s.publicId) == 1;
+}
+
+// The road components exported, to be imported again onto floor 3.
+struct Export {
+  CKT_StorageDataSet* sets[5] = {};
+  ~Export() {
+    for (CKT_StorageDataSet* set : sets) delete set;
+  }
+};
+
+bool ImportOntoFloor3(State& s) {
+  Export out;
+  CUIntArray ids, oldIds, newIds;
+  for (int id : {s.made.kz1, s.made.kz2, s.made.kl1}) ids.Add(static_cast<UINT>(id));
+  CComponentsContainer container;
+  if (!container.GetComponentInfoDataSetArr(ids, out.sets[0], out.sets[1], out.sets[2], out.sets[3], out.sets[4]))
+    return false;
+  Manager().SetCurFloorID(3);
+  return container.AppendComponentInfoDataSetArr(out.sets[0], out.sets[1], out.sets[2], out.sets[3], out.sets[4],
+                                                 oldIds, newIds, 0) == 1;
+}
+
 const Scenario kScenarios[] = {
     {"FloorList", [](State&) { return true; }, [](State&) { return HostProject::WriteFloorList(); }},
     {"FloorSettings", [](State&) { return HostProject::WriteFloorList(); },
@@ -159,6 +194,26 @@ const Scenario kScenarios[] = {
     {"DeleteFloor", FloorRows, [](State&) { return CProject_FloorOperate().DelFloor(3) == 1; }},
     {"SynchroniseFloorList", FloorRows, Synchronise},
     {"RegisterFloorList", FloorRows, Register},
+    {"CopyToPublicLibrary",
+     [](State& s) {
+       if (!Components(s)) return false;
+       s.project->CreatePublicLibrary();
+       return !::testing::Test::HasFatalFailure() && AddOwnRowsOf(s.made.kz1);
+     },
+     [](State& s) {
+       CAccessPublicGj_ComponentsTable library;
+       return library.Insert(s.made.kz1, L"公共柱", s.publicId) == 1;
+     },
+     true, true},
+    {"DeleteFromPublicLibrary", InPublicLibrary,
+     [](State& s) { return CAccessPublicGj_ComponentsTable().DelSysComponent(s.publicId) == 1; }, true, true},
+    {"DiagramsBackFromPublicLibrary", InPublicLibrary,
+     [](State&) {
+       CString vq = L"10000001";
+       CString gj = L"10000001";
+       return CProject_ManageVectorGraph::Insert2Project(vq, gj) == 0;
+     }},
+    {"ImportComponents", Components, ImportOntoFloor3},
     {"RebarMode", Components,
      [](State&) {
        Manager().SetProjectGangJinMode(CAccessProject_ProjectInfoTable::GangJinMode_11G);
@@ -185,15 +240,22 @@ class FaultRoads : public ::testing::TestWithParam<Scenario> {
     project_.reset();
     project_ = std::make_unique<HostProject>();
     project_->Create();
+    state.project = project_.get();
     EXPECT_TRUE(GetParam().prepare(state)) << "the steps before the write";
     return Content();
   }
 
-  // The project database and the drawing files beside it.
+  // The project database, the drawing files beside it and the public
+  // library.
   std::string Content() const {
     std::string files = "[drawings]\n";
     for (const std::string& name : project_->Drawings()) files += name + "\n";
-    return faults::DbContent(project_->ProjectDb()) + files;
+    std::string library;
+    if (std::filesystem::exists(project_->PublicDb())) library = "[public library]\n" + faults::DbContent(project_->PublicDb());
+    return faults::DbContent(project_->ProjectDb()) + files + library;
+  }
+  std::filesystem::path Target() const {
+    return GetParam().publicLibrary ? project_->PublicDb() : project_->ProjectDb();
   }
 
   std::unique_ptr<HostProject> project_;
@@ -207,10 +269,10 @@ TEST_P(FaultRoads, EachFailingRowWriteLeavesTheProjectAsItWas) {
   const Scenario& scenario = GetParam();
   State clean;
   const std::string untouched = Fresh(clean);
-  WriteFault::Arm(project_->ProjectDb(), 0);
+  WriteFault::Arm(Target(), 0);
   ASSERT_TRUE(scenario.call(clean)) << "the write without a fault";
-  const int writes = WriteFault::Seen(project_->ProjectDb());
-  WriteFault::Disarm(project_->ProjectDb());
+  const int writes = WriteFault::Seen(Target());
+  WriteFault::Disarm(Target());
   const std::string written = Content();
   ASSERT_GT(writes, 0);
   ASSERT_NE(written, untouched);
@@ -220,13 +282,13 @@ TEST_P(FaultRoads, EachFailingRowWriteLeavesTheProjectAsItWas) {
     State state;
     const std::string before = Fresh(state);
     ASSERT_EQ(before, untouched);
-    WriteFault::Arm(project_->ProjectDb(), nth);
+    WriteFault::Arm(Target(), nth);
     const bool reported = scenario.call(state);
-    WriteFault::Disarm(project_->ProjectDb());
+    WriteFault::Disarm(Target());
     if (scenario.reportsFailure) {
       EXPECT_FALSE(reported) << "a failed write reported as success";
     }
-    EXPECT_EQ(faults::IntegrityCheck(project_->ProjectDb()), "ok");
+    EXPECT_EQ(faults::IntegrityCheck(Target()), "ok");
     EXPECT_EQ(Diff(before, Content()), "") << "the failed write changed the project";
 
     EXPECT_TRUE(scenario.call(state)) << "the same write without the fault";

@@ -39,6 +39,8 @@
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GjTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
+#include "AccessPublicGj_Component_QDDETable.h"
+#include "AccessPublicGj_SysGangJinTable.h"
 #include "CSQLDataSet.h"
 #include "ConnectManager.h"
 #include "KtMfcFun.h"
@@ -72,6 +74,14 @@ const std::vector<Factory>& SchemaList(Kind kind) {
       Make<CSysVectorGraphTable>(),           Make<CSysVectorGraph_GraphicsTable>(),
       Make<CSysGraphMapTable>(),              Make<CVectorGraph_GjTable>(),
   };
+  // The public library keeps components in the project's layout and
+  // diagrams in the system's.
+  static const std::vector<Factory> publicLibrary = {
+      Make<CProject_ComponentsTable>(),      Make<CProject_OwnGangjinVectorTable>(),
+      Make<CPublic_Component_QDDETable>(),   Make<CSysVectorGraphTable>(),
+      Make<CSysVectorGraph_GraphicsTable>(), Make<CSysGraphMapTable>(),
+      Make<CKTSysOwnGangJinVectorTable>(),
+  };
   static const std::vector<Factory> system = {
       Make<CSysComParamsSet_TotalTable>(),   Make<CSysComParamsSetTable>(),
       Make<CSysComParamsSet_GjTable>(),      Make<CSysFloorBGModeTable>(),
@@ -79,6 +89,7 @@ const std::vector<Factory>& SchemaList(Kind kind) {
       Make<CSysVectorGraphTable>(),          Make<CSysVectorGraph_GraphicsTable>(),
       Make<CSysGraphMapTable>(),             Make<CSysVectorGraph_GjTable>(),
   };
+  if (kind == CKtDataBase::DB_PublicGj) return publicLibrary;
   return kind == CKtDataBase::DB_Project ? project : system;
 }
 
@@ -144,7 +155,16 @@ std::vector<std::string> HostProject::Drawings() const {
 bool HostProject::Connect() {
   CConnectManager* connections = CConnectManager::Instance();
   return connections->ConnectDataBase(CKtDataBase::DB_Project, CString(ProjectDb().wstring().c_str())) &&
-         connections->ConnectDataBase(CKtDataBase::DB_SysData, CString(SysDb().wstring().c_str()));
+         connections->ConnectDataBase(CKtDataBase::DB_SysData, CString(SysDb().wstring().c_str())) &&
+         (!std::filesystem::exists(PublicDb()) ||
+          connections->ConnectDataBase(CKtDataBase::DB_PublicGj, CString(PublicDb().wstring().c_str())));
+}
+
+void HostProject::CreatePublicLibrary() {
+  std::ofstream(PublicDb(), std::ios::binary);
+  ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(CKtDataBase::DB_PublicGj,
+                                                           CString(PublicDb().wstring().c_str())));
+  ASSERT_NO_FATAL_FAILURE(CreateTables(CKtDataBase::DB_PublicGj));
 }
 
 void HostProject::Close() {
@@ -240,7 +260,11 @@ void HostProject::WriteDefaults() {
   ASSERT_TRUE(Add<CProject_ProjectInfoTable>(
       CKtDataBase::DB_Project,
       {{{L"id", L"1"}, {L"parmtype", L"1"}, {L"parmname", L"ProjectName"}, {L"parmvalue", L"办公楼"}},
-       {{L"id", L"2"}, {L"parmtype", L"1"}, {L"parmname", L"GangJinMode"}, {L"parmvalue", L"0"}}}));
+       {{L"id", L"2"}, {L"parmtype", L"1"}, {L"parmname", L"GangJinMode"}, {L"parmvalue", L"0"}},
+       {{L"id", L"3"}, {L"parmtype", L"1"}, {L"parmname", L"QDName"}, {L"parmvalue", L"清单2013"}},
+       {{L"id", L"4"}, {L"parmtype", L"1"}, {L"parmname", L"CalRuleOfQD"}, {L"parmvalue", L"清单规则"}},
+       {{L"id", L"5"}, {L"parmtype", L"1"}, {L"parmname", L"DEName"}, {L"parmvalue", L"定额2013"}},
+       {{L"id", L"6"}, {L"parmtype", L"1"}, {L"parmname", L"CalRuleOfDE"}, {L"parmvalue", L"定额规则"}}}));
 }
 
 bool HostProject::WriteFloorList() {

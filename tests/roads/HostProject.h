@@ -68,7 +68,12 @@ class HostProject {
   // Empty files, connected, every project and system table created by its
   // schema class, the system defaults and the project settings written.
   void Create();
-  // Connects the two files; false when a kind does not connect.
+  // The public component library beside the project: an empty file,
+  // connected, its tables made by their schema classes.
+  void CreatePublicLibrary();
+  std::filesystem::path PublicDb() const { return folder_ / "public.db"; }
+  // Connects the two files (and the public library once it exists); false
+  // when a kind does not connect.
   bool Connect();
   // Releases the component manager and every connection, as a host closing
   // the project does.

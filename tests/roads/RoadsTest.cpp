@@ -51,9 +51,9 @@ TEST_F(Roads, TheSchemaClassesMakeEveryTableWithItsColumns) {
   int count = -1;
   int maximum = -1;
   EXPECT_TRUE(connection->GetTable_RowCount(L"projectinfo", count));
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(count, 6);
   EXPECT_TRUE(connection->GetTable_ColMaxValue(L"id", L"projectinfo", maximum));
-  EXPECT_EQ(maximum, 2);
+  EXPECT_EQ(maximum, 6);
 
   // A kind connects once; a path that does not exist connects nothing and
   // makes no file.

@@ -10,6 +10,7 @@
 #include "Project_QDDE_Table.h"
 #include "SQLConst.h"
 #include "StorageDataSetCast.h"
+#include "VQComponentManager.h"
 #include "WinCrt.h"
 #include "ktcommon.h"
 
@@ -431,6 +432,26 @@ int Access::CopyRow(int srcId, int comType, int floorId, CString& comName, CComP
   // rolled back would later be saved over another component of the same id.
   if (view) parms.SetComParmDataSet(newId, view.get());
   return newId;
+}
+
+namespace {
+
+// The component manager, which keeps every component's parameters in memory.
+class ManagerParms : public CComParmSetHolder {
+ public:
+  int GetComParmDataSet(int comId, NDataModelDataSet*& view) override {
+    return CVQComponentManager::Instance()->GetComParmDataSet(comId, view);
+  }
+  int SetComParmDataSet(int comId, NDataModelDataSet* set) override {
+    return CVQComponentManager::Instance()->SetComParmDataSet(comId, set);
+  }
+};
+
+}  // namespace
+
+int Access::CopyRow(int srcId, int comType, int floorId, CString& comName) {
+  ManagerParms parms;
+  return CopyRow(srcId, comType, floorId, comName, parms);
 }
 
 // ---- single values

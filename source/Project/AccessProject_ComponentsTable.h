@@ -205,6 +205,8 @@ class KT_EXPORT CAccessProject_ComponentsTable : public CKTVQAccessTable {
   // `comparms` is written when the project is saved). The new id, or -1 when
   // nothing was stored.
   int CopyRow(int srcId, int comType, int floorId, CString& comName, CComParmSetHolder& parms);
+  // The same with the component manager as the holder, as a host copies.
+  int CopyRow(int srcId, int comType, int floorId, CString& comName);
 
   // ---- single values
   int GetComponentsBaseInfo(int id, int& comType, int& floorId, CString& comName);

@@ -1,6 +1,8 @@
 // The held data sets, their write-back, and the names and ids of new floors.
 #include "Project_FloorOperate.h"
 
+#include <algorithm>
+
 #include "AccessProject_ComFolderTable.h"
 #include "AccessProject_ComponentsTable.h"
 #include "AccessProject_DrawIndexTable.h"
@@ -104,7 +106,12 @@ int CProject_FloorOperate::GetNewFloorID_v2(NDataModelDataSet* floors) {
   floors->AddSortField(FloorField::id, 1);
   floors->Sort();
   const int rows = floors->GetRowCount();
-  return rows < 1 ? 1 : floors->GetAsInteger(FloorField::id, rows) + 1;
+  int largest = rows < 1 ? 0 : floors->GetAsInteger(FloorField::id, rows);
+  // A floor deleted from the set is stored until the set is written: its id
+  // is not free, or the new floor would keep the deleted floor's rows.
+  for (int row = 1; row <= floors->GetRowCount(NDataBuffer_Delete); ++row)
+    largest = std::max(largest, floors->GetAsInteger(FloorField::id, row, NDataBuffer_Delete));
+  return largest + 1;
 }
 
 bool CProject_FloorOperate::GetNewFloorID(int& id) {

@@ -59,8 +59,9 @@ class KT_EXPORT CProject_FloorOperate {
   static int CreateNewDWGFile(CString name, CString& fileName);
 
   // Appends to the pending floor set a copy of the row of floor `floorId`
-  // (of floor 1 when the set lacks it) with a new id (the set's largest plus
-  // one), the next floor name, one storey and the file name "<name>.dwg".
+  // (of floor 1 when the set lacks it) with a new id (one above every id the
+  // set holds or has deleted), the next floor name, one storey and the file
+  // name "<name>.dwg".
   // The set is left sorted on id. Writes nothing. The new id, or -1000 for a
   // set without rows or without either floor.
   int AddFloor(CSQLDataSet* floors, int floorId);
@@ -122,7 +123,8 @@ class KT_EXPORT CProject_FloorOperate {
   static CString GetNewLcmc_v2(NDataModelDataSet* floors);
   // The same over the stored floors; false when they cannot be read.
   static bool GetNewLcmc(CString& name);
-  // The set's largest id plus one; the set is left sorted on id.
+  // The largest id the set holds or has deleted, plus one; the set is left
+  // sorted on id.
   static int GetNewFloorID_v2(NDataModelDataSet* floors);
   // The largest stored floor id plus one; false when it cannot be read.
   static bool GetNewFloorID(int& id);

@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "AccessProject_OwnGangjinVectorTable.h"
+#include "AccessSysData_ComParamsSet_TotalTable.h"
+#include "AccessSysData_CsfvectordiagramTable.h"
+#include "ComponentsContainer.h"
+#include "Project_VectorParmsTable.h"
+#include "WinCrt.h"
 #include "CTiming.h"
 #include "KtSpecialDataSetOpr.h"
 #include "NDataModelRecord.h"
@@ -721,3 +726,25 @@ int CProjectComponentsOpr::GetVectorID_Gj(const int& id) {
 void CProjectComponentsOpr::SetVectorID(const int&, const int&) {}
 
 void CProjectComponentsOpr::SetVectorID_Gj(const int&, const int&) {}
+
+int CAccessProject_ComponentsTable::GetJxMgVectorId(int id, CString& value) {
+  CComponentsContainer::GetComAttribute(id, CComParmsSet_ParmName::GJ_JSSZ_ParmType, CProject_ComponentsTable::CTableData::strJxmtfs, value);
+  return 1;
+}
+
+int CAccessProject_ComponentsTable::GetJxmgXs(int id, CString& text) {
+  CString value;
+  GetJxMgVectorId(id, value);
+  return CAccessSysData_CsfvectordiagramTable().GetMsg(_wtoi(value), text);
+}
+
+int CAccessProject_ComponentsTable::GetJxmgLen(int id, CString& length) {
+  CString message;
+  CComponentsContainer::GetInvalidMsg(id, CComParmsSet_ParmName::GJ_JSSZ_ParmType, CProject_ComponentsTable::CTableData::strJxmtfs, message);
+  CProject_VectorParmsTable set;
+  set.InitFieldStr();
+  set.LoadDataSetXMLBuf(message, 0);
+  length = L"0";
+  if (set.GetRowCount() == 1) length = set.GetAsString(CProject_VectorParmsTable::CFieldInfo::parmvalue, 1);
+  return 1;
+}

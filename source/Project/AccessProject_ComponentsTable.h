@@ -220,6 +220,18 @@ class KT_EXPORT CAccessProject_ComponentsTable : public CKTVQAccessTable {
   // 0 without a row, -1 when the row cannot be read at all.
   int GetShowId(int id);
 
+  // ---- anchorage settings read from the component's cached parameters
+  // The value of parameter "jxmtfs" of the rebar calculation settings
+  // (parameter type 4); 1.
+  int GetJxMgVectorId(int id, CString& value);
+  // The message of the option diagram whose value-vector id is that value;
+  // GetMsg's result.
+  int GetJxmgXs(int id, CString& text);
+  // The anchorage length kept in that parameter's invalid message (the XML
+  // form of a diagram-parameter set): the one row's value, "0" unless the
+  // set has exactly one row; 1.
+  int GetJxmgLen(int id, CString& length);
+
   // ---- id and name lists (appended to)
   int GetAllComIDArr(CUIntArray& ids);
   int GetComIDArr_ComTypeArr(const CUIntArray& comTypes, CUIntArray& ids);
@@ -242,6 +254,9 @@ class KT_EXPORT CProjectComponentsOpr {
  public:
   static int SetComponentBz(int id, const CString& bz);
   static int GetComponentBz(int id, CString& bz);
+  static int GetJxMgVectorId(int id, CString& value) { return CAccessProject_ComponentsTable().GetJxMgVectorId(id, value); }
+  static int GetJxmgXs(int id, CString& text) { return CAccessProject_ComponentsTable().GetJxmgXs(id, text); }
+  static int GetJxmgLen(int id, CString& length) { return CAccessProject_ComponentsTable().GetJxmgLen(id, length); }
   static int GetVectorParmValue(int id, const CString& parmName, CString& value);
   static int GetVectorParmDataSet(int id, CProject_VectorParmsTable*& dataSet);
   static int GetQDDEDataSet(int id, NDataModelDataSet*& dataSet);

@@ -96,7 +96,8 @@ class KT_EXPORT CProject_FloorOperate {
   // stored floors missing from it are deleted, floors new in it get copies
   // of floor 1's dependent rows, the set's own changes are written, and the
   // new floors' rebar settings take the concrete and grade texts of their
-  // floor rows. The set stays the caller's. 1, or 0 with nothing written
+  // floor rows. Then the rooms of the listed floors have their references
+  // refreshed in the component manager. The set stays the caller's. 1, or 0 with nothing written
   // (the set keeps its changes, so that it can be written again).
   int UpdateInfoWithFloor(CSQLDataSet* floors);
 
@@ -164,6 +165,9 @@ class KT_EXPORT CProject_FloorOperate {
 
   // ---- synchronising
   int SynFloorInfo(const std::set<int>& added);
+  // Refreshes the references of every room component on one of the floors
+  // (in the component manager's cached sets, which marks them to be saved).
+  static void RefreshRooms(const std::set<int>& floorIds);
 
   bool m_bListOperation = false;  // inside UpdateInfoWithFloor
   std::unique_ptr<CProject_FloorTable> m_pFloorDataSet;

@@ -1,14 +1,18 @@
 // Bringing the stored floors in line with a new floor list: the removed
 // floors' dependent rows go, the added floors get floor 1's, the list itself
 // is written and the added floors' rebar settings take their grades; all in
-// one transaction.
+// one transaction. Afterwards the rooms of the listed floors point their
+// references at the components of their own floor.
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_FloorGJXXInfoTable.h"
 #include "AccessProject_FloorTable.h"
 #include "CTiming.h"
+#include "ComponentsContainer.h"
 #include "FloorOperateRows.h"
 #include "KTERROR.h"
 #include "ProjectConnectTransaction.h"
 #include "Project_FloorOperate.h"
+#include "VQComponentManager.h"
 
 namespace {
 
@@ -94,7 +98,24 @@ int CProject_FloorOperate::UpdateInfoWithFloor(CSQLDataSet* floors) {
   if (!ok) scope.SetFailed();
   if (!scope.End() || !ok) return 0;
   floorops::ForgetComponents(components);
+  RefreshRooms(listedIds);
   return 1;
+}
+
+void CProject_FloorOperate::RefreshRooms(const std::set<int>& floorIds) {
+  // A room copied to a new floor still names the components of the floor it
+  // came from; a room kept names components that may have gone. Only the
+  // cached parameter sets change: the rooms are marked to be saved.
+  constexpr int kRoomType = 701;
+  constexpr int kLastReservedComponentID = 101;
+  CUIntArray ids;
+  if (!CAccessProject_ComponentsTable().GetAllComIDArr(ids)) return;
+  CVQComponentManager* manager = CVQComponentManager::Instance();
+  for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+    const int id = static_cast<int>(ids[i]);
+    if (id <= kLastReservedComponentID || manager->GetComType(id) != kRoomType) continue;
+    if (floorIds.count(manager->GetFloorId(id)) != 0) CComponentsContainer::ReFreshFangJianComParms_ComID(id);
+  }
 }
 
 int CProject_FloorOperate::SynFloorInfo(const std::set<int>& added) {

@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "AccessProject_ComParmsSetTable.h"
+#include "AccessProject_ComParmsSet_TotalTable.h"
+#include "AccessProject_ComponentsTable.h"
 #include "AccessProject_FloorTable.h"
+#include "AccessSysData_ComParamsSetTable.h"
+#include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "FloorOperateFixture.h"
+#include "Project_ParmValueTable.h"
 #include "Project_FloorOperate.h"
 #include "SinkCapture.h"
 #include "VQComponentManager.h"
@@ -136,6 +142,121 @@ TEST_F(FloorListSync, ALateFailureUndoesTheEarlierPhases) {
   CProject_FloorOperate operate;
   EXPECT_EQ(operate.UpdateInfoWithFloor(list_.get()), 0);
   EXPECT_EQ(Content(), before);
+}
+
+// Rooms (type 701) hold references to walls (704) and doors (702) of their
+// floor as component ids in parameters of data type 7.
+class RoomsAfterSync : public FloorListSync {
+ protected:
+  void SetUp() override {
+    FloorListSync::SetUp();
+    using Kind = CKtDataBase;
+    CreateTable<CSysComParamsSet_TotalTable>(
+        Kind::DB_SysData, {TypeRow(1, -1, L"DJXS", 0)});
+    CreateTable<CSysComParamsSetTable>(Kind::DB_SysData,
+                                       {TypeRow(2, 701, L"Tnqm", 7), TypeRow(3, 701, L"ldm", 7)});
+    CreateTable<CProject_ComParmsSet_TotalTable>(Kind::DB_Project);
+    CreateTable<CProject_ComParmsSetTable>(Kind::DB_Project);
+    // The manager reads the type rows once, when it is built.
+    CVQComponentManager::Release();
+
+    AddComponent(191, 704, 1, L"W1");
+    AddComponent(192, 702, 1, L"M1");
+    AddComponent(190, 701, 1, L"R1", L"191", L"192");
+    AddComponent(193, 704, 3, L"W1");
+    AddComponent(194, 701, 3, L"R3", L"191", L"192");
+    AddComponent(195, 701, 2, L"R2", L"191", L"192");
+    // A floor the project does not list, and an id in the reserved range.
+    AddComponent(196, 701, 9, L"R9", L"191", L"192");
+    AddComponent(101, 701, 3, L"R0", L"191", L"192");
+  }
+
+  static std::vector<CString> TypeRow(int id, int comType, const wchar_t* name, int dataType) {
+    const CString n = CString(std::to_wstring(id).c_str());
+    return floortest::Row<CSysComParamsSetTable>({{L"parmid", n},
+                                                  {L"gangjin_mode", L"-1"},
+                                                  {L"parmtype", L"2"},
+                                                  {L"comtype", CString(std::to_wstring(comType).c_str())},
+                                                  {L"parmname", name},
+                                                  {L"parmvalue", L"-1"},
+                                                  {L"datatype", CString(std::to_wstring(dataType).c_str())},
+                                                  {L"sortid", n}});
+  }
+
+  // A components row; a room gets its two references as stored values.
+  void AddComponent(int id, int comType, int floorId, const wchar_t* name, const wchar_t* wall = nullptr,
+                    const wchar_t* door = nullptr) {
+    const std::string sql = "insert into components(id, comname, floorid, comtype, volume, showid, bz) values (" +
+                            std::to_string(id) + ", '" + CString(name).ToUtf8() + "', " + std::to_string(floorId) +
+                            ", " + std::to_string(comType) + ", 1, " + std::to_string(id) + ", '')";
+    RunSql(sql.c_str());
+    if (!wall) return;
+    using Value = CProject_ParmValueTable::CFieldInfo;
+    CProject_ParmValueTable values;
+    values.InitFieldStr();
+    for (const auto& [parm, value] : {std::pair{L"Tnqm", wall}, std::pair{L"ldm", door}}) {
+      const int row = values.InsertRow(0);
+      values.SetAsInteger(Value::SubComType_Index, row, 0);
+      values.SetAsString(Value::ParmName_Index, row, parm);
+      values.SetAsString(Value::ParmValue_Index, row, value);
+    }
+    BYTE* raw = nullptr;
+    long length = 0;
+    ASSERT_TRUE(values.DataSet2Buffer(raw, length));
+    const std::unique_ptr<BYTE[]> buffer(raw);
+    ASSERT_TRUE(CAccessProject_ComponentsTable().SetComParmBuffer(id, buffer.get(), length));
+  }
+
+  // "wall/door" as the room's cached parameters hold them, and whether the
+  // room is marked to be saved.
+  static std::string References(int roomId) {
+    CVQComponentManager* manager = CVQComponentManager::Instance();
+    NDataModelDataSet* raw = nullptr;
+    if (!manager->GetComParmDataSet(roomId, raw)) return "no set";
+    const std::unique_ptr<NDataModelDataSet> view(raw);
+    CString wall, door;
+    for (int row = 1; row <= view->GetRowCount(); ++row) {
+      const CString name = view->GetAsString(L"parmname", row);
+      if (name == L"Tnqm") wall = view->GetAsString(L"parmvalue", row);
+      if (name == L"ldm") door = view->GetAsString(L"parmvalue", row);
+    }
+    const bool marked = manager->GetComponentInfo(roomId)->CheckNeedSave() == 1;
+    return wall.ToUtf8() + "/" + door.ToUtf8() + (marked ? " marked" : "");
+  }
+
+  std::string IdOf(int floorId, const char* name) const {
+    return Committed("select id from components where floorid=" + std::to_string(floorId) + " and comname='" + name +
+                     "'");
+  }
+};
+
+TEST_F(RoomsAfterSync, RoomsOfTheListedFloorsPointAtTheirOwnFloor) {
+  Drop(2);
+  Append(4, L"4");
+  const std::string storedBefore = Rows("components", "id, comparms", "id in (190, 194, 196)");
+  CProject_FloorOperate operate;
+  ASSERT_EQ(operate.UpdateInfoWithFloor(list_.get()), 1);
+
+  const std::string room4 = IdOf(4, "R1");
+  ASSERT_NE(room4, "");
+  EXPECT_EQ(References(std::stoi(room4)), IdOf(4, "W1") + "/" + IdOf(4, "M1") + " marked")
+      << "the copy on the new floor names the copies of the wall and the door";
+  EXPECT_EQ(References(190), "191/192 marked") << "floor 1's room already named its own floor";
+  EXPECT_EQ(References(194), "193/-1 marked") << "floor 3 has a wall W1 and no door M1";
+  EXPECT_EQ(References(196), "191/192") << "floor 9 is not listed";
+  EXPECT_EQ(References(101), "191/192") << "ids up to 101 are not asked";
+  EXPECT_EQ(IdOf(2, "R2"), "");
+  // Only the cached sets changed; the stored rooms are written by the
+  // manager's save.
+  EXPECT_EQ(Rows("components", "id, comparms", "id in (190, 194, 196)"), storedBefore);
+}
+
+TEST_F(RoomsAfterSync, AFailedSyncRefreshesNoRoom) {
+  Append(4, L"4");
+  RunSql("create trigger refuse before insert on ownganjinvector begin select raise(abort, 'refused'); end");
+  CProject_FloorOperate operate;
+  EXPECT_EQ(operate.UpdateInfoWithFloor(list_.get()), 0);
+  EXPECT_EQ(References(194), "191/192");
 }
 
 }  // namespace

@@ -108,8 +108,13 @@ void CProject_FloorOperate::RefreshRooms(const std::set<int>& floorIds) {
   // cached parameter sets change: the rooms are marked to be saved.
   constexpr int kRoomType = 701;
   constexpr int kLastReservedComponentID = 101;
+  // A component's type is that of its row, so the rows name the candidates;
+  // asking the manager about every component would read every record of a
+  // large project into it.
+  CUIntArray roomTypes;
+  roomTypes.Add(kRoomType);
   CUIntArray ids;
-  if (!CAccessProject_ComponentsTable().GetAllComIDArr(ids)) return;
+  if (!CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(roomTypes, ids)) return;
   CVQComponentManager* manager = CVQComponentManager::Instance();
   for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
     const int id = static_cast<int>(ids[i]);

@@ -8,8 +8,8 @@
 #include "AccessProject_FloorTable.h"
 #include "AccessSysData_ComParamsSetTable.h"
 #include "AccessSysData_ComParamsSet_TotalTable.h"
+#include "ComponentProject.h"
 #include "FloorOperateFixture.h"
-#include "Project_ParmValueTable.h"
 #include "Project_FloorOperate.h"
 #include "SinkCapture.h"
 #include "VQComponentManager.h"
@@ -172,15 +172,15 @@ class RoomsAfterSync : public FloorListSync {
   }
 
   static std::vector<CString> TypeRow(int id, int comType, const wchar_t* name, int dataType) {
-    const CString n = CString(std::to_wstring(id).c_str());
-    return floortest::Row<CSysComParamsSetTable>({{L"parmid", n},
-                                                  {L"gangjin_mode", L"-1"},
-                                                  {L"parmtype", L"2"},
-                                                  {L"comtype", CString(std::to_wstring(comType).c_str())},
-                                                  {L"parmname", name},
-                                                  {L"parmvalue", L"-1"},
-                                                  {L"datatype", CString(std::to_wstring(dataType).c_str())},
-                                                  {L"sortid", n}});
+    CSysComParamsSetTable schema;
+    schema.InitFieldStr();
+    return testsupport::RowByName(schema, {{L"parmid", CString(std::to_wstring(id).c_str())},
+                                           {L"gangjin_mode", L"-1"},
+                                           {L"parmtype", L"2"},
+                                           {L"comtype", CString(std::to_wstring(comType).c_str())},
+                                           {L"parmname", name},
+                                           {L"parmvalue", L"-1"},
+                                           {L"datatype", CString(std::to_wstring(dataType).c_str())}});
   }
 
   // A components row; a room gets its two references as stored values.
@@ -191,20 +191,9 @@ class RoomsAfterSync : public FloorListSync {
                             ", " + std::to_string(comType) + ", 1, " + std::to_string(id) + ", '')";
     RunSql(sql.c_str());
     if (!wall) return;
-    using Value = CProject_ParmValueTable::CFieldInfo;
-    CProject_ParmValueTable values;
-    values.InitFieldStr();
-    for (const auto& [parm, value] : {std::pair{L"Tnqm", wall}, std::pair{L"ldm", door}}) {
-      const int row = values.InsertRow(0);
-      values.SetAsInteger(Value::SubComType_Index, row, 0);
-      values.SetAsString(Value::ParmName_Index, row, parm);
-      values.SetAsString(Value::ParmValue_Index, row, value);
-    }
-    BYTE* raw = nullptr;
-    long length = 0;
-    ASSERT_TRUE(values.DataSet2Buffer(raw, length));
-    const std::unique_ptr<BYTE[]> buffer(raw);
-    ASSERT_TRUE(CAccessProject_ComponentsTable().SetComParmBuffer(id, buffer.get(), length));
+    const std::vector<BYTE> packed = testsupport::PackedValues({{0, L"Tnqm", wall}, {0, L"ldm", door}});
+    ASSERT_TRUE(CAccessProject_ComponentsTable().SetComParmBuffer(id, packed.data(),
+                                                                  static_cast<long>(packed.size())));
   }
 
   // "wall/door" as the room's cached parameters hold them, and whether the

@@ -16,6 +16,7 @@
 
 class CKTVectorEntityInfo;
 class CMemFile;
+class CProject_VectorParmsTable;
 
 class KT_EXPORT CProject_ManageVectorGraph {
  public:
@@ -96,6 +97,19 @@ class KT_EXPORT CProject_ManageVectorGraph {
   // was written; 0 when no row has the id or the table cannot be read or
   // written. A library id renames the system's diagram.
   static int SetVQVectorName(int id, CString name);
+
+  // ---- Component parameters (Project_ManageVectorGraph_Components.cpp)
+  // The stored diagram parameters of a pile-cap component under the names of
+  // the pile-cap drawing its rebar diagram ("VectorID_Gj") leads to: a new
+  // set the caller owns, or null when the component has no parameter set or
+  // no stored diagram parameters.
+  static CProject_VectorParmsTable* GetBzctPamrs(int comId);
+  // For every component (ids above 101) whose "VectorID" names a library
+  // component diagram while its "VectorID_Gj" names a project rebar diagram:
+  // "VectorID" takes the project component diagram the project graph map
+  // links to that rebar diagram, when it has one. Only the cached parameter
+  // sets change (the components are marked to be saved).
+  static void UpdateVector();
 
   // ---- The public component library (Project_ManageVectorGraph_Public.cpp)
   // Copies a project diagram pair into the public library and links the two

@@ -1,6 +1,7 @@
 // The manager's lifecycle, its records and current state, and what it
 // forwards to the parameter cache and the floor values.
 #include "VQComponentManager.h"
+#include "VQComponentManager_SavedMarks.h"
 
 #include "AccessProject_ComponentsTable.h"
 #include "AccessProject_FloorGJXXInfoTable.h"

@@ -169,7 +169,9 @@ class KT_EXPORT CVQComponentManager {
   // component's `comparms` blob, all in one transaction, and clears the
   // marks once it is committed. 1; 0 when a set cannot be packed or written
   // (then nothing is written and every mark stays). A marked record without
-  // a set keeps its mark.
+  // a set keeps its mark. Inside a caller's transaction scope the marks are
+  // cleared at once and come back when that transaction rolls back, so the
+  // next save writes those sets again.
   int SaveProject();
   // Prints the memory the records' sets take (level 1 diagnostics).
   void CalComParmMemSize();
@@ -236,12 +238,21 @@ class KT_EXPORT CVQComponentManager {
   // Every record's set packed and written, or nothing.
   int WriteMarkedSets(const std::vector<std::pair<int, CComponentInfo*>>& marked);
 
+  // The saved records' ids while the transaction they were saved in has not
+  // ended (VQComponentManager_SavedMarks.cpp).
+  class CSavedMarks;
+  // Clears the marks of the saved records; keeps their ids when the save ran
+  // inside a scope that can still roll back.
+  void ClearMarks(const std::vector<std::pair<int, CComponentInfo*>>& saved);
+
   // Destroyed after the records: their sets are views on its rows.
   CComParmsCache m_ComParmsCache;
   std::map<int, std::unique_ptr<CComponentInfo>> m_mapComponentInfo;
   GangJinMode m_GangJinMode = CAccessProject_ProjectInfoTable::GangJinMode_03G;
   int m_iCurFloorID = -1000;
   int m_iCurComID = -1;
+  // Withdrawn from its transaction before the records go.
+  std::unique_ptr<CSavedMarks> m_pSavedMarks;
 
   static CVQComponentManager* m_pInstance;
 };

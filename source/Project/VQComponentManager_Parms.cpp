@@ -276,7 +276,7 @@ int CVQComponentManager::SaveProject() {
     if (entry.second->CheckNeedSave() && entry.second->GetComParmSet()) marked.emplace_back(entry.first, entry.second.get());
   if (marked.empty()) return 1;
   if (!WriteMarkedSets(marked)) return 0;
-  for (const auto& entry : marked) entry.second->SetComParm_SaveMode(0);
+  ClearMarks(marked);
   return 1;
 }
 

@@ -97,8 +97,9 @@ class KT_EXPORT CProject_FloorOperate {
   // of floor 1's dependent rows, the set's own changes are written, and the
   // new floors' rebar settings take the concrete and grade texts of their
   // floor rows. Then the rooms of the listed floors have their references
-  // refreshed in the component manager. The set stays the caller's. 1, or 0 with nothing written
-  // (the set keeps its changes, so that it can be written again).
+  // refreshed in the component manager. The set stays the caller's. 1, or 0
+  // with nothing written (the set keeps its changes, so that it can be
+  // written again).
   int UpdateInfoWithFloor(CSQLDataSet* floors);
 
  private:

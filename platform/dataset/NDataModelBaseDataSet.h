@@ -1,7 +1,10 @@
 // The field model of a data set: named, typed fields numbered from 0, key and
-// blob flags, and the table the set stands for.
+// blob flags, and the table the set stands for. Sets that copy a model share
+// it until one of them changes it: a view made per component then costs no
+// copy of the field names and their index.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -26,7 +29,7 @@ class KT_EXPORT NDataModelBaseDataSet : public CObject {
   // the known ones; any other is kept and its cells hold bytes. For type 1 the
   // size is the length in characters.
   int AddField(const CString& name, int type, int size);
-  int GetFieldCount() const { return static_cast<int>(fields_.size()); }
+  int GetFieldCount() const { return static_cast<int>(model_->fields.size()); }
   // Empty text for an index out of range.
   CString GetFieldName(int field) const;
   // The 0-based index of a field (names compare without ASCII case), -1 when
@@ -55,8 +58,8 @@ class KT_EXPORT NDataModelBaseDataSet : public CObject {
   BOOL IsUpdateAsBlobFiled(int field) const;
   BOOL IsUpdateAsBlobFiled(const CString& name) const { return IsUpdateAsBlobFiled(GetFieldIndex(name)); }
 
-  void SetTableName(const CString& name) { table_ = name; }
-  const CString& GetTableName() const { return table_; }
+  void SetTableName(const CString& name) { Writable().table = name; }
+  const CString& GetTableName() const { return model_->table; }
 
   // Copies the fields, their flags and the table name of another set,
   // replacing this set's own.
@@ -70,14 +73,22 @@ class KT_EXPORT NDataModelBaseDataSet : public CObject {
     bool pk = false;
     bool blob = false;
   };
-  const std::vector<Field>& Fields() const { return fields_; }
+  const std::vector<Field>& Fields() const { return model_->fields; }
   bool HasField(int field) const { return field >= 0 && field < GetFieldCount(); }
   // Whether cells of the field hold bytes rather than text when set raw.
   bool IsBytesField(int field) const;
 
  private:
+  struct Model {
+    std::vector<Field> fields;
+    std::unordered_map<std::wstring, int> byName;  // folded name -> first field
+    CString table;
+  };
   static std::wstring FoldName(const CString& name);
-  std::vector<Field> fields_;
-  std::unordered_map<std::wstring, int> byName_;  // folded name -> first field
-  CString table_;
+  static const std::shared_ptr<Model>& EmptyModel();
+  // The model for a change: copied first when another set shares it.
+  Model& Writable();
+  const Field& FieldAt(int field) const { return model_->fields[static_cast<std::size_t>(field)]; }
+
+  std::shared_ptr<Model> model_ = EmptyModel();
 };

@@ -10,20 +10,19 @@
 #include "SqlSession.h"
 #include "VQComponentManager.h"
 
-class CVQComponentManager::CSavedMarks final
-    : public ktsql::TransactionParticipant {
-public:
-  explicit CSavedMarks(CVQComponentManager &manager) : m_manager(manager) {}
+class CVQComponentManager::CSavedMarks final : public ktsql::TransactionParticipant {
+ public:
+  explicit CSavedMarks(CVQComponentManager& manager) : m_manager(manager) {}
   ~CSavedMarks();
-  CSavedMarks(const CSavedMarks &) = delete;
-  CSavedMarks &operator=(const CSavedMarks &) = delete;
+  CSavedMarks(const CSavedMarks&) = delete;
+  CSavedMarks& operator=(const CSavedMarks&) = delete;
 
   // Keeps the id until the session's scoped transaction ends.
-  void Keep(const std::shared_ptr<ktsql::Session> &session, int comId);
+  void Keep(const std::shared_ptr<ktsql::Session>& session, int comId);
   void TransactionEnded(bool committed) override;
 
-private:
-  CVQComponentManager &m_manager;
-  std::weak_ptr<ktsql::Session> m_session; // set while enlisted
+ private:
+  CVQComponentManager& m_manager;
+  std::weak_ptr<ktsql::Session> m_session;  // set while enlisted
   std::set<int> m_ids;
 };

@@ -132,4 +132,33 @@ TEST(ModelView, RowWrittenAfterThePrimaryLetItGoIsTheViewsOwn) {
   EXPECT_EQ(own[1]->GetAsString(2), CString(L"view3"));
 }
 
+TEST(ModelView, FieldChangesStayWithTheSetThatMadeThem) {
+  auto primary = Primary(2);
+  primary->SetTableName(L"comparmsset");
+  CKT_SharebufferDataSet view(primary.get());
+  CKT_SharebufferDataSet second(primary.get());
+  view.SetTableName(L"other");
+  view.SetFieldPK(L"parmid", 1);
+  view.SetUpdateAsBlobFiled(L"parmvalue", 1);
+  EXPECT_EQ(view.AddField(L"extra", FieldType_Integer, 10), 3);
+
+  for (const NDataModelDataSet* set : {static_cast<const NDataModelDataSet*>(primary.get()),
+                                       static_cast<const NDataModelDataSet*>(&second)}) {
+    EXPECT_EQ(set->GetTableName(), CString(L"comparmsset"));
+    EXPECT_FALSE(set->IsPK(L"parmid"));
+    EXPECT_FALSE(set->IsUpdateAsBlobFiled(L"parmvalue"));
+    EXPECT_EQ(set->GetFieldCount(), 3);
+    EXPECT_EQ(set->GetFieldIndex(L"extra"), -1);
+  }
+  EXPECT_EQ(view.GetTableName(), CString(L"other"));
+  EXPECT_TRUE(view.IsPK(L"parmid"));
+  EXPECT_TRUE(view.IsUpdateAsBlobFiled(L"PARMVALUE"));
+  EXPECT_EQ(view.GetFieldIndex(L"extra"), 3);
+
+  // The primary changing its fields later leaves the views as they were made.
+  primary->SetFieldPK(L"parmname", 1);
+  EXPECT_FALSE(second.IsPK(L"parmname"));
+  EXPECT_FALSE(view.IsPK(L"parmname"));
+}
+
 }  // namespace

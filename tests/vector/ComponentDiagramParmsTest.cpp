@@ -32,19 +32,19 @@ class ComponentDiagramParms : public testsupport::ComponentProject {
     CreateTable<CSysGraphMapTable>(CKtDataBase::DB_Project);
   }
 
-  void PileCap(int id, const std::vector<StoredValue> &values) {
+  void PileCap(int id, const std::vector<StoredValue>& values) {
     Component(id, L"CT" + CString(std::to_wstring(id).c_str()), 1, 401, values);
   }
-  void WithDiagrams(int id, const wchar_t *vq, const wchar_t *gj) {
+  void WithDiagrams(int id, const wchar_t* vq, const wchar_t* gj) {
     Component(id, L"C" + CString(std::to_wstring(id).c_str()), 1, 401, {{0, L"VectorID", vq}, {0, L"VectorID_Gj", gj}});
   }
-  void Link(int id, const wchar_t *vq, const wchar_t *gjList) {
+  void Link(int id, const wchar_t* vq, const wchar_t* gjList) {
     Exec(CKtDataBase::DB_Project,
          (L"insert into graphmap values(" + std::to_wstring(id) + L", '" + vq + L"', '" + gjList + L"')").c_str());
   }
 
   // "name=value" of every row, in row order.
-  static std::string Names(const CProject_VectorParmsTable &parms) {
+  static std::string Names(const CProject_VectorParmsTable& parms) {
     std::string out;
     for (int row = 1; row <= parms.GetRowCount(); ++row) {
       out += (row > 1 ? " " : "") + parms.GetAsString(Field::parmname_Index, row).ToUtf8() + "=" +
@@ -61,7 +61,7 @@ class ComponentDiagramParms : public testsupport::ComponentProject {
     return value.ToUtf8() + (marked ? " marked" : "");
   }
 
-  std::string Committed(const std::string &sql) const { return testsupport::RawScalar(ProjectPath(), sql); }
+  std::string Committed(const std::string& sql) const { return testsupport::RawScalar(ProjectPath(), sql); }
 
   static const std::vector<VectorValue> kDrawingParms;
 };
@@ -73,15 +73,11 @@ const std::vector<VectorValue> ComponentDiagramParms::kDrawingParms = {
 
 TEST_F(ComponentDiagramParms, PileCapParametersTakeTheNamesOfTheirDrawingSeries) {
   struct Case {
-    const wchar_t *rebarDiagram;  // nullptr: no "VectorID_Gj" row at all
-    const char *names;
+    const wchar_t* rebarDiagram;  // nullptr: no "VectorID_Gj" row at all
+    const char* names;
   };
-  const char *kFirstSeries =
-      "gj1=c1 gj2=c2 gj3=c3 gj4=c4 zdbbc2=500 zdbbc=400 "
-      "h1=900 fzbc=600 h=300 A=1 h =2";
-  const char *kSecondSeries =
-      "gj1=c1 gj2=c2 gj3=c3 gj4=c4 zxfzbc2=500 "
-      "zxfzbc=400 h=900 fzbc=600 h2=300 A=1 h =2";
+  const char* kFirstSeries = "gj1=c1 gj2=c2 gj3=c3 gj4=c4 zdbbc2=500 zdbbc=400 h1=900 fzbc=600 h=300 A=1 h =2";
+  const char* kSecondSeries = "gj1=c1 gj2=c2 gj3=c3 gj4=c4 zxfzbc2=500 zxfzbc=400 h=900 fzbc=600 h2=300 A=1 h =2";
   const Case cases[] = {
       {L"50901", kFirstSeries},   // drawing 53601
       {L"50924", kFirstSeries},   // drawing 53632, the first series' last
@@ -92,7 +88,7 @@ TEST_F(ComponentDiagramParms, PileCapParametersTakeTheNamesOfTheirDrawingSeries)
       {nullptr, kFirstSeries},
   };
   int id = 200;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     ++id;
     std::vector<StoredValue> values;
     if (c.rebarDiagram) values.push_back({0, L"VectorID_Gj", c.rebarDiagram});
@@ -103,7 +99,7 @@ TEST_F(ComponentDiagramParms, PileCapParametersTakeTheNamesOfTheirDrawingSeries)
     EXPECT_EQ(Names(*parms), c.names) << (c.rebarDiagram ? CString(c.rebarDiagram).ToUtf8() : "no rebar diagram");
   }
   // The stored diagram parameters keep their names.
-  CProject_VectorParmsTable *raw = nullptr;
+  CProject_VectorParmsTable* raw = nullptr;
   ASSERT_TRUE(CAccessProject_ComponentsTable().GetVectorParmDataSet(201, raw));
   const std::unique_ptr<CProject_VectorParmsTable> stored(raw);
   EXPECT_EQ(Names(*stored), "1gj=c1 2gj=c2 3gj=c3 4gj=c4 b=500 a=400 h=900 D=600 h2=300 A=1 h =2");

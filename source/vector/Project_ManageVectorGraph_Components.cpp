@@ -5,6 +5,8 @@
 
 #include "AccessProject_ComponentsTable.h"
 #include "AccessProject_GraphMapTable.h"
+#include "AccessSysData_ComParamsSetTable.h"
+#include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "Collections.h"
 #include "ComponentsContainer.h"
 #include "Project_ManageVectorGraph.h"
@@ -15,11 +17,11 @@
 namespace {
 
 using Manage = CProject_ManageVectorGraph;
+using Name = CComParmsSet_ParmName;
+using Parm = CSysComParamsSetTable::CFieldInfo;
 
 // Ids up to it belong to the system's own components.
 constexpr int kLastReservedComponentID = 101;
-constexpr int kComponentDiagramParm = 2;
-constexpr int kRebarDiagramParm = 3;
 
 // Drawings of the pile-cap series whose parameters keep their plain names.
 bool IsSecondSeries(int drawingId) { return drawingId >= 53651 && drawingId <= 53665; }
@@ -32,8 +34,8 @@ bool PileCapDrawing(int comId, int& drawing) {
   const std::unique_ptr<NDataModelDataSet> view(raw);
   drawing = -1;
   for (int row = 1; row <= view->GetRowCount(); ++row) {
-    if (view->GetAsString(L"parmname", row) == L"VectorID_Gj") {
-      drawing = Manage::GetCtVectorID(_wtoi(view->GetAsString(L"parmvalue", row).GetString()));
+    if (view->GetAsString(Parm::parmname, row) == Name::VectorID_Gj) {
+      drawing = Manage::GetCtVectorID(_wtoi(view->GetAsString(Parm::parmvalue, row).GetString()));
       break;
     }
   }
@@ -86,8 +88,8 @@ void Manage::UpdateVector() {
   for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
     const int id = static_cast<int>(ids[i]);
     if (id <= kLastReservedComponentID) continue;
-    const int vq = ParmAsInt(id, kComponentDiagramParm, L"VectorID");
-    const int gj = ParmAsInt(id, kRebarDiagramParm, L"VectorID_Gj");
+    const int vq = ParmAsInt(id, Name::VQ_ParmType, Name::VectorID);
+    const int gj = ParmAsInt(id, Name::GJ_ParmType, Name::VectorID_Gj);
     // A library component diagram beside a project rebar diagram: the
     // project's own component diagram of that rebar diagram takes its place.
     if (!CVectorIDRange::IsLibraryID(vq) || !CVectorIDRange::IsProjectID(gj)) continue;
@@ -95,6 +97,6 @@ void Manage::UpdateVector() {
     if (!CVectorIDRange::IsProjectID(projectVq)) continue;
     CString text;
     text.Format(L"%d", projectVq);
-    CComponentsContainer::SetComAttribute(id, kComponentDiagramParm, L"VectorID", text);
+    CComponentsContainer::SetComAttribute(id, Name::VQ_ParmType, Name::VectorID, text);
   }
 }

@@ -9,6 +9,7 @@
 #include "AccessPublicGj_GraphMapTable.h"
 #include "AccessPublicGj_VectorGraphGraphicsTable.h"
 #include "AccessPublicGj_VectorGraphTable.h"
+#include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "AccessSysData_VectorGraphTable.h"
 #include "AccessSysData_VectorGraph_GraphicsTable.h"
 #include "ComponentsContainer.h"
@@ -128,8 +129,8 @@ int Manage::GetPublicVectorData(int id, void*& buffer, long& length) {
 
 int Manage::DelPublicComponent(int comId) {
   const std::unique_ptr<CProject_ParmValueTable> parms(CAccessPublicGj_ComponentsTable().GetComParmsDataSet(comId));
-  const int vq = _wtoi(CComponentsContainer::GetParmValue(parms.get(), L"VectorID").GetString());
-  const int gj = _wtoi(CComponentsContainer::GetParmValue(parms.get(), L"VectorID_Gj").GetString());
+  const int vq = _wtoi(CComponentsContainer::GetParmValue(parms.get(), CComParmsSet_ParmName::VectorID).GetString());
+  const int gj = _wtoi(CComponentsContainer::GetParmValue(parms.get(), CComParmsSet_ParmName::VectorID_Gj).GetString());
   const bool publicVq = CVectorIDRange::IsProjectID(vq);
   const bool publicGj = CVectorIDRange::IsProjectID(gj);
   if (!publicVq && !publicGj) return 1;

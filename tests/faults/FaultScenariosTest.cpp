@@ -252,6 +252,21 @@ class DiagramCopy : public Attempt {
   }
 };
 
+// A project diagram pair with a second rebar diagram in its list, deleted
+// with its link; another pair stays.
+class DiagramPairDeleted : public Attempt {
+ public:
+  void Prepare() override {
+    CreateWithRows<CSysVectorGraphTable>({{L"10000001", L"301", L"10000001", L"a", L"d", L"i", L""},
+                                          {L"10000002", L"301", L"10000002", L"b", L"d", L"i", L""}});
+    CreateWithRows<CSysVectorGraph_GraphicsTable>({{L"10000001", L"301", L"10000001", L"a", L"d", L""},
+                                                   {L"10000002", L"301", L"10000002", L"b", L"d", L""},
+                                                   {L"10000003", L"301", L"10000003", L"c", L"d", L""}});
+    CreateWithRows<CSysGraphMapTable>({{L"1", L"10000001", L"10000001;10000003"}, {L"2", L"10000002", L"10000002"}});
+  }
+  bool Call() override { return CProject_ManageVectorGraph::DelVector_AllInfo(10000001) == 1; }
+};
+
 // A floor's rebar settings carried into the parameter blobs of ten rebar
 // components on two floors, in one transaction.
 class RebarSettingsApplied : public Attempt {
@@ -392,6 +407,13 @@ TEST_F(Faults, ComponentSaveWithWriteAheadLog) {
 
 TEST_F(Faults, DiagramPairCopiedWithItsLink) {
   const auto result = Run([] { return std::make_unique<DiagramCopy>(); }, false);
+  RecordProperty("fault_points", result.faultPoints);
+  std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
+  EXPECT_GT(result.failedCalls, 0);
+}
+
+TEST_F(Faults, DiagramPairDeletedWithItsLink) {
+  const auto result = Run([] { return std::make_unique<DiagramPairDeleted>(); }, false);
   RecordProperty("fault_points", result.faultPoints);
   std::printf("fault points %d, failed calls %d\n", result.faultPoints, result.failedCalls);
   EXPECT_GT(result.failedCalls, 0);

@@ -1,3 +1,6 @@
+// The diagram side of component parameters: pile-cap parameters under the
+// names of their drawing series, and component diagram ids repaired from the
+// project graph map.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -72,6 +72,70 @@ TEST(DiagramStatements, NumbersOutsideTheListsGiveNoText) {
             L" select vectorinfo from vectorgraph where vectorindex=%d");
 }
 
+// The texts joined by hand, as the host reads them; the inserts and the
+// selects of every field are built from the schemas and checked by preparing.
+TEST(DiagramStatements, HandJoinedTextsAsPublished) {
+  using Graph = CAccessSysData_VectorGraphTable;
+  using Graphics = CAccessSysData_VectorGraph_GraphicsTable;
+  const struct {
+    const char* table;
+    int n;
+    std::wstring text;
+    const wchar_t* expected;
+  } cases[] = {
+      {"graphmap", 2, CAccessSysData_GraphMapTable::GetSQL(2),
+       L" select graphicsvectorindex from graphmap where vectorindex=?"},
+      {"graphmap", 3, CAccessSysData_GraphMapTable::GetSQL(3), L" delete  from graphmap where vectorindex=?"},
+      {"vectorgraphgraphics", 1, Graphics::GetSQL(1),
+       L" select vectorgraph from vectorgraphgraphics where vectorindex=? "},
+      {"vectorgraphgraphics", 2, Graphics::GetSQL(2),
+       L" update vectorgraphgraphics set vectorgraph=?  where vectorindex=? "},
+      {"vectorgraphgraphics", 4, Graphics::GetSQL(4),
+       L" select vectorgraphname from vectorgraphgraphics where vectorindex=? "},
+      {"vectorgraphgraphics", 5, Graphics::GetSQL(5), L" delete  from vectorgraphgraphics where vectorindex=? "},
+      {"vectorgraphgraphics", 6, Graphics::GetSQL(6),
+       L" select gangjinvector from vectorgraphgraphics where vectorindex=? "},
+      {"vectorgraphgraphics", 7, Graphics::GetSQL(7),
+       L" update vectorgraphgraphics set gangjinvector=?  where vectorindex=? "},
+      {"vectorgraph", 3, Graph::SQLInfo::m_strSelectVectorGraph_Sql(),
+       L" select vectorgraph from vectorgraph where vectorindex=? "},
+      {"vectorgraph", 4, Graph::SQLInfo::m_strUpdateVectorGraph_Sql(),
+       L" update vectorgraph set vectorgraph=?  where vectorindex=? "},
+      {"vectorgraph", 6, Graph::SQLInfo::m_strSelectVectorName_Sql(),
+       L" select vectorgraphname from vectorgraph where vectorindex=? "},
+      {"vectorgraph", 7, Graph::SQLInfo::m_strDeleteVectorID_Sql(), L" delete  from vectorgraph where vectorindex=? "},
+      {"vectorgraph", 8, Graph::SQLInfo::m_strSelectVectorBz_Sql(),
+       L" select bz from vectorgraph where vectorindex=? "},
+      {"vectorgraph", 10, Graph::SQLInfo::m_strUpdateVectorInfo_Sql(),
+       L" update vectorgraph set vectorinfo=?  where vectorindex=? "},
+      {"vectorgraph_gj", 1, CAccessSysData_VectorGraph_GjTable::GetSql(1),
+       L" select vectorgraph from vectorgraph_gj where id = ?;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.table << " " << c.n;
+
+  // Each published number names the text GetSQL gives for it.
+  const struct {
+    int number;
+    const std::wstring& text;
+  } published[] = {
+      {Graph::SQLInfo::m_iSelectVectorInfo_Sql, Graph::SQLInfo::m_strSelectVectorInfo_Sql()},
+      {Graph::SQLInfo::m_iSelectAllRowVectorInfo_Sql, Graph::SQLInfo::m_strSelectAllRowVectorInfo_Sql()},
+      {Graph::SQLInfo::m_iSelectVectorGraph_Sql, Graph::SQLInfo::m_strSelectVectorGraph_Sql()},
+      {Graph::SQLInfo::m_iUpdateVectorGraph_Sql, Graph::SQLInfo::m_strUpdateVectorGraph_Sql()},
+      {Graph::SQLInfo::m_iInsertVectorInfo_Sql, Graph::SQLInfo::m_strInsertVectorInfo_Sql()},
+      {Graph::SQLInfo::m_iSelectVectorName_Sql, Graph::SQLInfo::m_strSelectVectorName_Sql()},
+      {Graph::SQLInfo::m_iDeleteVectorID_Sql, Graph::SQLInfo::m_strDeleteVectorID_Sql()},
+      {Graph::SQLInfo::m_iSelectVectorBz_Sql, Graph::SQLInfo::m_strSelectVectorBz_Sql()},
+      {Graph::SQLInfo::m_iSelectAllInfo_VectorID_Sql, Graph::SQLInfo::m_strSelectAllInfo_VectorID_Sql()},
+      {Graph::SQLInfo::m_iUpdateVectorInfo_Sql, Graph::SQLInfo::m_strUpdateVectorInfo_Sql()},
+  };
+  int expectedNumber = 0;
+  for (const auto& p : published) {
+    EXPECT_EQ(p.number, ++expectedNumber);
+    EXPECT_EQ(Graph::GetSQL(p.number), p.text) << p.number;
+  }
+}
+
 class DiagramTables : public vectortest::DiagramFixture {};
 
 TEST_F(DiagramTables, EveryStatementPreparesInBothDatabases) {

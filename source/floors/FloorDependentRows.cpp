@@ -141,7 +141,11 @@ std::wstring Access::BuildSql(int n) {
   }
 }
 
-int Access::DeleteFloorRows(int floorId) {
+int Access::DeleteFloorRows(int floorId) { return DeleteRows(floorId, false); }
+
+int Access::DeleteOwnDiagrams(int floorId) { return DeleteRows(floorId, true); }
+
+int Access::DeleteRows(int floorId, bool diagrams) {
   if (!m_pConnect) return 0;
   return InTransaction([&] {
     // A failed read must not pass for a missing table.
@@ -154,6 +158,7 @@ int Access::DeleteFloorRows(int floorId) {
     };
     std::vector<Ready> ready;
     for (const Delete& del : Deletes()) {
+      if ((del.statement == kDeleteOwnVectors) != diagrams) continue;
       if (!exists(del.table) || (del.reads && !exists(del.reads))) continue;
       std::unique_ptr<CKTSQLTableCtrl> cursor = OpenCursor(CString(Sql(del.statement)));
       if (!cursor) return 0;

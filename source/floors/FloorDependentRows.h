@@ -41,14 +41,19 @@ class CAccessProject_FloorDependentRows : public CKTVQAccessTable {
   KT_STATEMENTS(CAccessProject_FloorDependentRows, KT_FLOORDEPENDENT_STATEMENTS)
 
   // Deletes the floor's rows in every such table the project has (a table it
-  // lacks holds nothing to delete), all in one transaction, every statement
-  // prepared before the first runs. Run it while the floor's components are
-  // still stored. 1, or 0 with nothing deleted.
+  // lacks holds nothing to delete) but the own rebar diagrams, all in one
+  // transaction, every statement prepared before the first runs. Run it
+  // while the floor's components are still stored. 1, or 0 with nothing
+  // deleted.
   int DeleteFloorRows(int floorId);
+  // Deletes the own rebar diagrams of the floor's components, likewise.
+  int DeleteOwnDiagrams(int floorId);
   // Adds the ids of the floor's components; 1, or 0 when they cannot be read.
   int GetComponentIds(int floorId, std::set<int>& ids);
 
  private:
+  // The deletes of the diagrams, or of every other table.
+  int DeleteRows(int floorId, bool diagrams);
   // The names of the project's tables; 0 when they cannot be read.
   int ExistingTables(std::set<std::wstring>& tables);
 };

@@ -122,6 +122,9 @@ bool CProject_FloorOperate::GetNewFloorID(int& id) {
 }
 
 int CProject_FloorOperate::AppendNewFloorRow(int sourceFloorId, int& newId) {
+  // Timed when a floor is added; the copy of a floor makes its row untimed.
+  const wchar_t* label = Label(L"CProject_FloorOperate::AddOneRowData_Floor", nullptr, false);
+  CTiming timing(label, label != nullptr, kGroup, false);
   CString name;
   int id = 0;
   int topShowId = 0;

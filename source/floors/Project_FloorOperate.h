@@ -116,8 +116,28 @@ class KT_EXPORT CProject_FloorOperate {
   // The template tables of elevation modes and layers brought in step with
   // the stored floors before an operation copies or removes their rows.
   static bool TemplateTablesInStep();
-  // The timer label of a step: the list operations time under their own.
-  const wchar_t* Label(const wchar_t* single, const wchar_t* list) const { return m_bListOperation ? list : single; }
+  // The kind of operation running; its steps time under the labels of that
+  // kind.
+  enum class Run { kSingle, kCopy, kList };
+  // Marks the running operation while it lives.
+  class RunAs {
+   public:
+    RunAs(Run& run, Run as) : run_(run) { run_ = as; }
+    ~RunAs() { run_ = Run::kSingle; }
+    RunAs(const RunAs&) = delete;
+    RunAs& operator=(const RunAs&) = delete;
+
+   private:
+    Run& run_;
+  };
+  // The timer label of a step: the list operations time under their own,
+  // and a step the copy of a floor does its own way (floor row, settings,
+  // folders, elevation modes: `inCopy` false) is not timed there. Null for
+  // no timer.
+  const wchar_t* Label(const wchar_t* single, const wchar_t* list, bool inCopy = true) const {
+    if (m_run == Run::kList) return list;
+    return m_run == Run::kCopy && !inCopy ? nullptr : single;
+  }
 
   // ---- names and ids
   // The name after the floor with the largest showid: its last number plus
@@ -170,7 +190,7 @@ class KT_EXPORT CProject_FloorOperate {
   // (in the component manager's cached sets, which marks them to be saved).
   static void RefreshRooms(const std::set<int>& floorIds);
 
-  bool m_bListOperation = false;  // inside UpdateInfoWithFloor
+  Run m_run = Run::kSingle;
   std::unique_ptr<CProject_FloorTable> m_pFloorDataSet;
   std::unique_ptr<CProject_FloorGJXXInfoTable> m_pFloorGjxxDataSet;
   std::unique_ptr<CProject_FloorDJMGInfoTable> m_pFloorDjmgDataSet;

@@ -121,8 +121,9 @@ int CProject_FloorOperate::AddFloor_v2(int target, int source) {
 // ---- the tables
 
 int CProject_FloorOperate::AddFloorGjxxInfo(int target, int source) {
-  CTiming timing(Label(L"CProject_FloorOperate::AddFloorGjxxInfo", L"CProject_FloorOperate::AddFloorGjxxInfo_v2"), true,
-                 kGroup, false);
+  const wchar_t* label =
+      Label(L"CProject_FloorOperate::AddFloorGjxxInfo", L"CProject_FloorOperate::AddFloorGjxxInfo_v2", false);
+  CTiming timing(label, label != nullptr, kGroup, false);
   if (!m_pFloorGjxxDataSet) m_pFloorGjxxDataSet = floorops::EmptyRows<CProject_FloorGJXXInfoTable>();
   if (!m_pFloorDjmgDataSet) m_pFloorDjmgDataSet = floorops::EmptyRows<CProject_FloorDJMGInfoTable>();
   if (!m_pFloorGjxxDataSet || !m_pFloorDjmgDataSet) return 0;
@@ -165,15 +166,16 @@ int CProject_FloorOperate::AddFloorGJXX_MGDJDataSet(const NDataModelDataSet& anc
 }
 
 int CProject_FloorOperate::AddComFolder(int target, int source) {
-  CTiming timing(Label(L"CProject_FloorOperate::AddComFolder", L"CProject_FloorOperate::AddComFolder_v2"), true, kGroup,
-                 false);
+  const wchar_t* label = Label(L"CProject_FloorOperate::AddComFolder", L"CProject_FloorOperate::AddComFolder_v2", false);
+  CTiming timing(label, label != nullptr, kGroup, false);
   // A folder is its id on a floor: the copies keep their folder ids.
   return CopyFloorRows<false>(m_pComFolderDataSet, target, source);
 }
 
 int CProject_FloorOperate::AddFloorBGMode(int target, int source) {
-  CTiming timing(Label(L"CProject_FloorOperate::AddFloorBGMode", L"CProject_FloorOperate::AddFloorBGMode_v2"), true,
-                 kGroup, false);
+  const wchar_t* label =
+      Label(L"CProject_FloorOperate::AddFloorBGMode", L"CProject_FloorOperate::AddFloorBGMode_v2", false);
+  CTiming timing(label, label != nullptr, kGroup, false);
   return CopyFloorRows<true>(m_pFloorBGModeDataSet, target, source);
 }
 

@@ -4,6 +4,7 @@
 #include "Project_FloorOperate.h"
 
 int CProject_FloorOperate::CopyFloor(int floorId) {
+  const RunAs copy(m_run, Run::kCopy);
   CProjectConnectTransaction scope;
   int id = -1000;
   // Every dependent row comes from the copied floor, its elevation modes,

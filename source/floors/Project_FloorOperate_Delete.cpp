@@ -98,8 +98,13 @@ int CProject_FloorOperate::RemoveFloor(int floorId, std::set<int>& componentIds)
 
   // The components go last: the other deletes find the floor's results and
   // diagrams through them.
-  CTiming timing(L"CProject_FloorOperate::DelComponent", true, kGroup, false);
   CAccessProject_FloorDependentRows dependent;
+  {
+    const wchar_t* label = Label(nullptr, L"CProject_FloorOperate::DelOwnGanJinVector_v2");
+    CTiming timing(label, label != nullptr, kGroup, false);
+    if (!dependent.DeleteOwnDiagrams(floorId)) return 0;
+  }
+  CTiming timing(L"CProject_FloorOperate::DelComponent", true, kGroup, false);
   if (!dependent.GetComponentIds(floorId, componentIds) || !dependent.DeleteFloorRows(floorId)) return 0;
   return CAccessProject_ComponentsTable().DelComponentInfo_Floor(floorId) ? 1 : 0;
 }

@@ -38,24 +38,12 @@ CUIntArray Categories(std::initializer_list<int> categories) {
   return list;
 }
 
-// Marks the list operations' steps while it lives.
-class ListOperation {
- public:
-  explicit ListOperation(bool& flag) : flag_(flag) { flag_ = true; }
-  ~ListOperation() { flag_ = false; }
-  ListOperation(const ListOperation&) = delete;
-  ListOperation& operator=(const ListOperation&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 int CProject_FloorOperate::UpdateInfoWithFloor(CSQLDataSet* floors) {
   CTiming timing(L"CProject_FloorOperate::UpdateInfoWithFloor", true, kGroup, false);
   if (!floors) return 0;
-  const ListOperation list(m_bListOperation);
+  const RunAs list(m_run, Run::kList);
   CProjectConnectTransaction scope;
   const std::unique_ptr<CProject_FloorTable> stored = floorops::LoadRows<CProject_FloorTable>();
   bool ok = stored && TemplateTablesInStep();

@@ -65,6 +65,7 @@ CProject_RegFloorInfoOpr::~CProject_RegFloorInfoOpr() {
 int CProject_RegFloorInfoOpr::Reg_FloorLcmc(const CStringArray& upperNames, const CStringArray& basementNames,
                                             CUIntArray& upperIds, CUIntArray& basementIds) {
   if (m_pFloorDataSet) return 0;
+  m_bFinished = false;
   std::unique_ptr<CProject_FloorTable> floors = floorops::LoadRows<CProject_FloorTable>();
   if (!floors) return 0;
   floors->ResetSortField();
@@ -155,6 +156,8 @@ int CProject_RegFloorInfoOpr::Reg_SetFloorGJXX_TQD(int floorId, int memberType, 
         m_pGjxxDataSet->GetAsInteger(GjxxField::comtype_Idx, row) != category)
       continue;
     m_pGjxxDataSet->SetAsString(GjxxField::tqd_Idx, row, grade);
+    // Once the floors are written nothing else writes the grade.
+    if (m_bFinished) return m_pGjxxDataSet->DoSqlUpdate() ? 1 : 0;
     return 1;
   }
   return 0;
@@ -181,6 +184,7 @@ int CProject_RegFloorInfoOpr::FinishRegFloorInfo() {
   m_drawings.clear();
   m_pFloorDataSet.reset();
   m_pGjxxDataSet.reset();
+  m_bFinished = true;
   return 1;
 }
 

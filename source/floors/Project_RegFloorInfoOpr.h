@@ -67,8 +67,10 @@ class KT_EXPORT CProject_RegFloorInfoOpr {
   // the others are worked out from it. 1, or 0 for a floor not pending.
   int Reg_FloorInfo(int floorId, int elevation, int storeyHeight, const CString& grade);
   // The concrete grade of a floor's rebar settings of the member type's
-  // category. 1, or 0 when the floor has no such row (floors appended by the
-  // registration take their floor row's grade instead).
+  // category, written with the floors, or at once after FinishRegFloorInfo
+  // has written them (the appended floors have their rows then). 1, or 0
+  // when the floor has no such row (floors appended by the registration
+  // take their floor row's grade until then) or the write fails.
   int Reg_SetFloorGJXX_TQD(int floorId, int memberType, const CString& grade);
   // Works out the elevations and writes the registration in one
   // transaction. 1; 0 when the elevations cannot be worked out (with a
@@ -105,4 +107,5 @@ class KT_EXPORT CProject_RegFloorInfoOpr {
   std::unique_ptr<CProject_FloorTable> m_pFloorDataSet;         // the pending floor list
   std::unique_ptr<CProject_FloorGJXXInfoTable> m_pGjxxDataSet;  // pending grades
   std::vector<std::pair<int, CString>> m_drawings;              // floor id, file path
+  bool m_bFinished = false;                                     // the floors are written
 };

@@ -214,6 +214,17 @@ TEST_F(FloorRegistration, CategoryGradesAreWrittenWithTheFloors) {
   EXPECT_EQ(Rows("floorgjxxinfo", "tqd", "floorid=1"), "'C30'\n'C30'\n");
 }
 
+TEST_F(FloorRegistration, CategoryGradesSetAfterTheFloorsAreWrittenAreStored) {
+  ThreeFloors();
+  CProject_RegFloorInfoOpr reg;
+  Register(reg, {L"1", L"2", L"3"}, {L"-1"});
+  ASSERT_EQ(reg.FinishRegFloorInfo(), 1);
+  // The appended floor has its rebar settings now.
+  EXPECT_EQ(reg.Reg_SetFloorGJXX_TQD(4, 101, L"C60"), 1);
+  EXPECT_EQ(reg.Reg_SetFloorGJXX_TQD(2, 202, L"C55"), 1);
+  EXPECT_EQ(Rows("floorgjxxinfo", "id, tqd", "floorid in (2, 4)"), "201|'C30'\n202|'C55'\n303|'C60'\n304|'C30'\n");
+}
+
 TEST_F(FloorRegistration, WithoutTheTemplateANewFloorHasNoDrawing) {
   ThreeFloors();
   KtMfc::Fun::SetSysDataPath(Folder().File(L"nowhere"));

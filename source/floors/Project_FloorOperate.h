@@ -185,6 +185,15 @@ class KT_EXPORT CProject_FloorOperate {
   int RemoveFloor(int floorId, std::set<int>& componentIds);
 
   // ---- synchronising
+  // The floor registration writes the list inside its own transaction and
+  // does what follows the commit itself, once its transaction has committed.
+  friend class CProject_RegFloorInfoOpr;
+  // The writes of UpdateInfoWithFloor, in the caller's transaction scope;
+  // gives the components of the removed floors and the listed floor ids.
+  int WriteFloorList(CSQLDataSet* floors, std::set<int>& removedComponents, std::set<int>& listedIds);
+  // Once the list is committed: the manager forgets the removed components
+  // and the rooms of the listed floors refresh their references.
+  static void AfterFloorListCommitted(const std::set<int>& removedComponents, const std::set<int>& listedIds);
   int SynFloorInfo(const std::set<int>& added);
   // Refreshes the references of every room component on one of the floors
   // (in the component manager's cached sets, which marks them to be saved).

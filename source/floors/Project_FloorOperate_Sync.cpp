@@ -41,17 +41,32 @@ CUIntArray Categories(std::initializer_list<int> categories) {
 }  // namespace
 
 int CProject_FloorOperate::UpdateInfoWithFloor(CSQLDataSet* floors) {
+  CProjectConnectTransaction scope;
+  std::set<int> components;
+  std::set<int> listedIds;
+  const bool ok = WriteFloorList(floors, components, listedIds);
+  if (!ok) scope.SetFailed();
+  if (!scope.End() || !ok) return 0;
+  AfterFloorListCommitted(components, listedIds);
+  return 1;
+}
+
+void CProject_FloorOperate::AfterFloorListCommitted(const std::set<int>& removedComponents,
+                                                    const std::set<int>& listedIds) {
+  floorops::ForgetComponents(removedComponents);
+  RefreshRooms(listedIds);
+}
+
+int CProject_FloorOperate::WriteFloorList(CSQLDataSet* floors, std::set<int>& components, std::set<int>& listedIds) {
   CTiming timing(L"CProject_FloorOperate::UpdateInfoWithFloor", true, kGroup, false);
   if (!floors) return 0;
   const RunAs list(m_run, Run::kList);
-  CProjectConnectTransaction scope;
   const std::unique_ptr<CProject_FloorTable> stored = floorops::LoadRows<CProject_FloorTable>();
   bool ok = stored && TemplateTablesInStep();
   const std::set<int> storedIds = stored ? FloorIds(*stored) : std::set<int>();
-  const std::set<int> listedIds = FloorIds(*floors);
+  listedIds = FloorIds(*floors);
 
   std::set<int> removed;
-  std::set<int> components;
   for (int id : storedIds) {
     if (listedIds.count(id) == 0) removed.insert(id);
   }
@@ -82,12 +97,7 @@ int CProject_FloorOperate::UpdateInfoWithFloor(CSQLDataSet* floors) {
     CTiming phase(L"CProject_FloorOperate::Update to Db ", true, kGroup, false);
     ok = floors->DoSqlUpdate();
   }
-  ok = ok && SynFloorInfo(added);
-  if (!ok) scope.SetFailed();
-  if (!scope.End() || !ok) return 0;
-  floorops::ForgetComponents(components);
-  RefreshRooms(listedIds);
-  return 1;
+  return ok && SynFloorInfo(added) ? 1 : 0;
 }
 
 void CProject_FloorOperate::RefreshRooms(const std::set<int>& floorIds) {

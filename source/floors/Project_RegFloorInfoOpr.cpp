@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "AccessProject_FloorGJXXInfoTable.h"
@@ -172,7 +173,9 @@ int CProject_RegFloorInfoOpr::FinishRegFloorInfo() {
   }
   RestoreDrawings();
   CProjectConnectTransaction scope;
-  bool ok = m_floorOperate.UpdateInfoWithFloor(m_pFloorDataSet.get()) &&
+  std::set<int> removedComponents;
+  std::set<int> listedIds;
+  bool ok = m_floorOperate.WriteFloorList(m_pFloorDataSet.get(), removedComponents, listedIds) &&
             CAccessProject_FloorTable().SaveDataSet(m_pFloorDataSet.get());
   if (ok && m_pGjxxDataSet) ok = m_pGjxxDataSet->DoSqlUpdate() != 0;
   if (!ok) scope.SetFailed();
@@ -180,6 +183,8 @@ int CProject_RegFloorInfoOpr::FinishRegFloorInfo() {
     RemoveDrawings();
     return 0;
   }
+  // The component manager learns of the new list only once it is stored.
+  CProject_FloorOperate::AfterFloorListCommitted(removedComponents, listedIds);
   // The drawings now belong to the project's floors.
   m_drawings.clear();
   m_pFloorDataSet.reset();

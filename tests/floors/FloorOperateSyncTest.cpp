@@ -11,6 +11,7 @@
 #include "ComponentProject.h"
 #include "FloorOperateFixture.h"
 #include "Project_FloorOperate.h"
+#include "Project_RegFloorInfoOpr.h"
 #include "SinkCapture.h"
 #include "VQComponentManager.h"
 
@@ -246,6 +247,26 @@ TEST_F(RoomsAfterSync, AFailedSyncRefreshesNoRoom) {
   CProject_FloorOperate operate;
   EXPECT_EQ(operate.UpdateInfoWithFloor(list_.get()), 0);
   EXPECT_EQ(References(194), "191/192");
+}
+
+// The registration writes its grades after the floor list, in the same
+// transaction: when that write fails, the rooms are left as they were.
+TEST_F(RoomsAfterSync, AFailedRegistrationRefreshesNoRoom) {
+  RunSql("create trigger refuse before update on floorgjxxinfo when old.floorid=2 begin select raise(abort, 'refused'); end");
+  CProject_RegFloorInfoOpr reg;
+  CStringArray upper, basements;
+  for (const wchar_t* name : {L"1", L"2", L"3", L"4"}) upper.Add(name);
+  CUIntArray upperIds, basementIds;
+  ASSERT_EQ(reg.Reg_FloorLcmc(upper, basements, upperIds, basementIds), 1);
+  ASSERT_EQ(reg.Reg_SetFloorGJXX_TQD(2, 101, L"C50"), 1);
+  EXPECT_EQ(reg.FinishRegFloorInfo(), 0);
+  EXPECT_EQ(Rows("floor", "id"), "1\n2\n3\n");
+  EXPECT_EQ(References(194), "191/192");
+  EXPECT_EQ(References(190), "191/192");
+
+  RunSql("drop trigger refuse");
+  ASSERT_EQ(reg.FinishRegFloorInfo(), 1);
+  EXPECT_EQ(References(194), "193/-1 marked") << "refreshed once the registration is stored";
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ void StripRemark(int comId, const wchar_t* stripDiagram, const wchar_t* diagramP
   CString diagram;
   CComponentsContainer::GetComAttribute(comId, Name::GJ_ParmType, Name::VectorID_Gj, diagram);
   if (diagram == stripDiagram) {
-    CString value;
+    // The read answers 1 for a set without the parameter and then leaves
+    // the value as it was: so does the remark.
+    CString value = remark;
     if (CAccessProject_ComponentsTable().GetVectorParmValue(comId, diagramParm, value)) remark = value;
-    // A set without the parameter leaves the remark as it was.
     return;
   }
   ReadRebarParm(comId, L"CJ", remark);

@@ -181,6 +181,11 @@ TEST_F(Sections, RemarksOfSlabStrips) {
   AddComponent(123, 1208, 1, L"strip diagram", {{L"VectorID_Gj", L"120804"}, {L"CJ", L"cj"}});
   SetDiagramParms(123, {{L"Text", L"FBCJ", L"fbcj"}});
   AddComponent(124, 1208, 1, L"no diagram parameters", {{L"VectorID_Gj", L"120804"}});
+  // Diagram parameters without the strip's own: the remark stays as it was.
+  AddComponent(125, 1108, 1, L"no BCJ", {{L"VectorID_Gj", L"110804"}, {L"CJ", L"cj"}});
+  SetDiagramParms(125, {{L"Text", L"FBCJ", L"fbcj"}});
+  AddComponent(126, 1208, 1, L"no FBCJ", {{L"VectorID_Gj", L"120804"}, {L"CJ", L"cj"}});
+  SetDiagramParms(126, {{L"Text", L"BCJ", L"bcj"}});
 
   const struct {
     int id;
@@ -190,6 +195,7 @@ TEST_F(Sections, RemarksOfSlabStrips) {
       {101, 1, L"A10@200"},  {102, 0, L"before"},   {111, 1, L"柱上板带"}, {112, 1, L"跨中板带"},
       {113, 1, L"柱下板带"}, {114, 1, L"跨中板带"}, {115, 1, L"before"},   {120, 0, L"before"},
       {121, 1, L"bcj"},      {122, 1, L"cj"},       {123, 1, L"fbcj"},     {124, 1, L"before"},
+      {125, 1, L"before"},   {126, 1, L"before"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

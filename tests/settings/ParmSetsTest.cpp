@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "AccessProject_FloorBGModeTable.h"
+#include "AccessSysData_ComParamsSetTable.h"
 #include "ComponentsContainer.h"
 #include "KtComParamsOpr.h"
 #include "KtSpecialDataSetOpr.h"
@@ -124,6 +126,34 @@ TEST_F(ParmSets, DisplaySetOfOneComponent) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(ValueOf(*shown, L"Width", 1), L"old1");
   EXPECT_EQ(CKtComParamsOpr::GetComponentFullGJSX(999), nullptr);
+}
+
+// Type 401 on floor 2 (base elevation 3000), shown as project elevations:
+// the display set shifts "dbg" and hides the row of another sub-type; the
+// edit taken back is floor-relative again.
+TEST_F(ParmSets, DisplayedElevationsAreTakenBackRelativeToTheFloor) {
+  CSysComParamsSetTable system;
+  system.InitFieldStr();
+  auto row = [](const wchar_t* id, const wchar_t* parmtype, const wchar_t* sub, const wchar_t* name) {
+    return std::vector<CString>{id,  L"-1", L"0", parmtype, L"401", sub, CString(L"d ") + name, name, L"0",
+                                L"0", L"",  L"",  L"0",     L"0",   L"0", id, L"0"};
+  };
+  InsertRows(CKtDataBase::DB_SysData, system,
+             {row(L"60", L"3", L"0", L"componenttype"), row(L"61", L"2", L"0", L"dbg"), row(L"62", L"2", L"2", L"Depth")});
+  CreateTable<CProject_FloorBGModeTable>(CKtDataBase::DB_Project, {{L"1", L"2", L"401", L"", L"1"}});
+  AddComponent(110, 2, 401, {{0, L"dbg", L"100", L""}, {0, L"componenttype", L"1", L""}});
+
+  const SetPtr shown(CKtComParamsOpr::GetComponentFullGJSX(110));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(ValueOf(*shown, L"dbg"), L"3100");
+  EXPECT_EQ(Column(*shown, L"hide"), L"0,0,0,0,0,0,0,0,0,0,1") << "Depth is of sub-type 2";
+  for (int r = 1; r <= shown->GetRowCount(); ++r)
+    if (shown->GetAsString(L"parmname", r) == L"dbg") shown->SetAsString(L"parmvalue", r, L"3200");
+  CKtComParamsOpr::SetComAttributes_UI(110, shown.get());
+  EXPECT_EQ(ManagerValue(110, L"dbg"), L"200");
+  const SetPtr again(CKtComParamsOpr::GetComponentFullGJSX(110));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(ValueOf(*again, L"dbg"), L"3200");
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(InitMg, StatementsPrepare) {
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->GetRowCount(), 5);
   EXPECT_EQ(CSysInitMgTable::CFieldInfo::mgz2_Idx, 7);
+  EXPECT_EQ(A::GetSql(1),
+            L" select mgz1 , mgz2 from initmg where gangjin_mode = ? and kzdj = ? and gjlx = ? and gjzl = ? and tqd = "
+            L"?;");
 }
 
 TEST_F(InitMg, AnchorageAndLapOfAKey) {

@@ -139,7 +139,8 @@ TEST_F(ParmSets, DisplayedElevationsAreTakenBackRelativeToTheFloor) {
                                 L"0", L"",  L"",  L"0",     L"0",   L"0", id, L"0"};
   };
   InsertRows(CKtDataBase::DB_SysData, system,
-             {row(L"60", L"3", L"0", L"componenttype"), row(L"61", L"2", L"0", L"dbg"), row(L"62", L"2", L"2", L"Depth")});
+             {row(L"60", L"3", L"0", L"componenttype"), row(L"61", L"2", L"0", L"dbg"),
+              row(L"62", L"2", L"2", L"Depth")});
   CreateTable<CProject_FloorBGModeTable>(CKtDataBase::DB_Project, {{L"1", L"2", L"401", L"", L"1"}});
   AddComponent(110, 2, 401, {{0, L"dbg", L"100", L""}, {0, L"componenttype", L"1", L""}});
 

@@ -4,7 +4,7 @@
 
 // ---- CSysCsflibTable
 
-IMPLEMENT_DYNCREATE(CSysCsflibTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysCsflibTable, CSQLDataSet)
 
 const int CSysCsflibTable::CTableData::cur_version = 1;
 

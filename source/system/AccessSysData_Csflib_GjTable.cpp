@@ -4,7 +4,7 @@
 
 // ---- CSysCsflib_GjTable
 
-IMPLEMENT_DYNCREATE(CSysCsflib_GjTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysCsflib_GjTable, CSQLDataSet)
 
 const int CSysCsflib_GjTable::CTableData::cur_version = 1;
 

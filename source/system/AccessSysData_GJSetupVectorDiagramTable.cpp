@@ -5,7 +5,7 @@
 
 // ---- CSysGJSetupVectorDiagramTable
 
-IMPLEMENT_DYNCREATE(CSysGJSetupVectorDiagramTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysGJSetupVectorDiagramTable, CSQLDataSet)
 
 const int CSysGJSetupVectorDiagramTable::CTableData::cur_version = 1;
 

@@ -5,7 +5,7 @@
 
 // ---- CSysGjFormulaTable
 
-IMPLEMENT_DYNCREATE(CSysGjFormulaTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysGjFormulaTable, CSQLDataSet)
 
 const int CSysGjFormulaTable::CTableData::cur_version = 1;
 

@@ -2,7 +2,7 @@
 
 // ---- CSysGjFormula_GjTable
 
-IMPLEMENT_DYNCREATE(CSysGjFormula_GjTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysGjFormula_GjTable, CSQLDataSet)
 
 const int CSysGjFormula_GjTable::CTableData::cur_version = 1;
 

@@ -5,7 +5,7 @@
 
 // ---- CSysGjSetUpTable
 
-IMPLEMENT_DYNCREATE(CSysGjSetUpTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysGjSetUpTable, CSQLDataSet)
 
 const int CSysGjSetUpTable::CTableData::cur_version = 1;
 

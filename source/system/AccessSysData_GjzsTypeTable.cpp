@@ -2,7 +2,7 @@
 
 // ---- CSysGjzsTypeTable
 
-IMPLEMENT_DYNCREATE(CSysGjzsTypeTable, CSysDataTable)
+IMPLEMENT_DYNCREATE(CSysGjzsTypeTable, CSQLDataSet)
 
 const int CSysGjzsTypeTable::CTableData::cur_version = 1;
 

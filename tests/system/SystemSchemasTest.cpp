@@ -2,10 +2,17 @@
 
 #include <memory>
 
+#include "AccessSysData_CsflibTable.h"
+#include "AccessSysData_Csflib_GjTable.h"
 #include "AccessSysData_CsfvectordiagramTable.h"
 #include "AccessSysData_Csfvectordiagram_GjTable.h"
 #include "AccessSysData_FaceHelpInfoTable.h"
 #include "AccessSysData_FaceHelpInfo_GjTable.h"
+#include "AccessSysData_GJSetupVectorDiagramTable.h"
+#include "AccessSysData_GjFormulaTable.h"
+#include "AccessSysData_GjFormula_GjTable.h"
+#include "AccessSysData_GjSetUpTable.h"
+#include "AccessSysData_GjzsTypeTable.h"
 #include "AccessSysData_MacrosTable.h"
 #include "AccessSysData_RegInfoTable.h"
 #include "AccessSysData_SpecialVariableTable.h"
@@ -38,6 +45,16 @@ TEST(SystemSchemas, EachTableDeclaresItsLayout) {
       {"CSysSteelDiagramTable", L"steeldiagram",
        "id:3*,libid:3,formula:15,defaultheight:3,diagram:15#,scriptformula:15"},
       {"CSysSteelDiagram_ParamsTable", L"steeldiagramparms", "sdid:3*,id:3*,parmname:15,scriptparm:15"},
+      {"CSysCsflibTable", L"csflib", "libcode:15*,comtype:3*,parmname:15*,des:15"},
+      {"CSysCsflib_GjTable", L"csflib_gj", "libcode:15*,comtype:3*,parmname:15*,des:15"},
+      {"CSysGjFormulaTable", L"gjformula",
+       "id:3*,ganjinmode:3,gjjsfs:3,gjzs:15,gjbh:15,zjsl:15,bbcd:15,hbcd:15,gjzcd:15"},
+      {"CSysGjFormula_GjTable", L"gjformula_gj",
+       "id:3*,ganjinmode:3,gjjsfs:3,gjzs:15,gjbh:15,zjsl:15,bbcd:15,hbcd:15,gjzcd:15"},
+      {"CSysGjSetUpTable", L"gjsetup", "id:3*,gjtype:3*,combinedzs:15,combinedtype:15,vertordiagramid:3"},
+      {"CSysGJSetupVectorDiagramTable", L"gjsetupvectordiagram",
+       "gjtype:3*,combinedzs:15*,combinedtype:15*,vectordiagramid:3"},
+      {"CSysGjzsTypeTable", L"gjzstype", "gjtype:3*,sidetype:3*,zs:3*,zstype:3*,vectordiagramid:3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.className);

@@ -44,9 +44,10 @@ class KT_EXPORT CAccessProject_FloorBGModeTable : public CKTVQAccessTable {
   ~CAccessProject_FloorBGModeTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // 1 when the table was in step or has been rebuilt; 0 when the rebuild
-  // could not read the table, the template or the floors (nothing written)
-  // or its write failed (rolled back).
+  // 1 when the table was in step or has been rebuilt; 0 when a row count
+  // cannot be read (without a system database the template counts as
+  // empty), when the rebuild could not read the table, the template or the
+  // floors (nothing written) or when its write failed (rolled back).
   virtual int TryUpdateTableContent();
 
   // 1 the mode of a floor (bound) and member type (bound).

@@ -71,9 +71,10 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   ~CAccessProject_LayerInfoTable() override;
 
   int TryUpdateTableField() override { return 1; }
-  // 1 when the table was in step or has been rebuilt; 0 when the rebuild
-  // could not read the table, the template or the floors (nothing written)
-  // or its write failed (rolled back).
+  // 1 when the table was in step or has been rebuilt; 0 when a row count
+  // cannot be read (without a system database the template counts as
+  // empty), when the rebuild could not read the table, the template or the
+  // floors (nothing written) or when its write failed (rolled back).
   virtual int TryUpdateTableContent();
 
   // 1 every column of a floor and member type; 2 the layers of a floor and

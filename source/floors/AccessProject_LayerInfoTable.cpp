@@ -238,7 +238,8 @@ int CAccessProject_LayerInfoTable::GetLayerNameDL(int floorId, int category, CSt
 }
 
 int CAccessProject_LayerInfoTable::Get3DLayerName(int comType, CString& layer) {
-  if (comType <= 0 || comType % 100 == 0) return 0;
+  // Without a project there is no layer to name, not even the bare "3D".
+  if (!m_pConnect || comType <= 0 || comType % 100 == 0) return 0;
   CString name;
   GetLayerName(comType, name, kCurrentFloor);
   layer = name + L"3D";
@@ -321,6 +322,7 @@ void CAccessProject_LayerInfoTable::SetLayerColor(NDataModelDataSet* colors) {
 }
 
 int CAccessProject_LayerInfoTable::GetComTypeShowSizeArr(int floorId, CArray<int, int&>& comTypes) {
+  if (!m_pConnect) return 0;
   comTypes.RemoveAll();
   CKTSQLTableCtrl* raw = nullptr;
   if (!GetTableCtrl_FloorID(floorId, raw)) return 0;

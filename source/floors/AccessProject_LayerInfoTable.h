@@ -102,7 +102,7 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   // id here); 1 whenever the statement ran.
   int GetLayerNameDL(int floorId, int category, CStringArray& layers);
   // The current floor's layer of the type followed by "3D"; 0 for a type of
-  // 0 or less or a multiple of 100.
+  // 0 or less or a multiple of 100, and without a project database.
   int Get3DLayerName(int comType, CString& layer);
   // 1 whenever the statement ran, also without a row (setting untouched).
   int GetGJShowInfo(int comType, int& setting, int floorId);
@@ -119,7 +119,8 @@ class KT_EXPORT CAccessProject_LayerInfoTable : public CKTVQAccessTable {
   void SetLayerShowColor(int comType, int color);
   // Every row's comtype takes its color, on every floor, in one transaction.
   void SetLayerColor(NDataModelDataSet* colors);
-  // The member types of the floor whose showsize is not 0 (array emptied first).
+  // The member types of the floor whose showsize is not 0 (array emptied
+  // first); without a project database 0 with the array untouched.
   int GetComTypeShowSizeArr(int floorId, CArray<int, int&>& comTypes);
   // The write's result; 0 when the floor has no row of the type.
   int SetComTypeShowSize(int floorId, int comType, int flag);

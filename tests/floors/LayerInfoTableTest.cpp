@@ -138,6 +138,20 @@ TEST_F(Layers, ANameLookedUpWithoutTheProjectStaysUnknownInThatCache) {
   EXPECT_EQ(CProject_CheckLayerCache().GetLayerInfo(L"KT_梁", info), 1);
 }
 
+TEST_F(Layers, WithoutTheProjectNoLayerIsNamedAndNothingIsEmptied) {
+  ASSERT_TRUE(CConnectManager::Instance()->DisConnectDataBase(Kind::DB_Project));
+  Access access;
+  CString layer = L"kept";
+  EXPECT_EQ(access.Get3DLayerName(101, layer), 0);
+  EXPECT_EQ(layer, L"kept");
+  CArray<int, int&> types;
+  int stale = 5;
+  types.Add(stale);
+  EXPECT_EQ(access.GetComTypeShowSizeArr(1, types), 0);
+  ASSERT_EQ(types.GetSize(), 1);
+  EXPECT_EQ(types[0], 5);
+}
+
 TEST_F(Layers, NamesAndSettingsByFloorAndTheCurrentFloor) {
   CVQComponentManager::Instance()->SetCurFloorID(2);
   Access access;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -247,8 +248,15 @@ CString CComponentsContainer::ReBuildGjName(CString& name) {
   while (end > 0 && name.GetAt(end - 1) >= L'0' && name.GetAt(end - 1) <= L'9') --end;
   CString result;
   if (end > 0 && name.GetAt(end - 1) == L'_') {
-    const long long next = _wtoi64(name.Mid(end).GetString()) + 1;
-    result.Format(L"%s%lld", name.Left(end).GetString(), next);
+    // The trailing number plus one, counted on in its digits: a number of
+    // any length has a next one, where an integer would overflow.
+    std::wstring digits = name.Mid(end).str();
+    digits.erase(0, digits.find_first_not_of(L'0'));
+    int at = static_cast<int>(digits.size()) - 1;
+    for (; at >= 0 && digits[at] == L'9'; --at) digits[at] = L'0';
+    if (at >= 0) ++digits[at];
+    else digits.insert(digits.begin(), L'1');
+    result = name.Left(end) + CString(digits.c_str());
   } else {
     result.Format(L"%s_%d", name.GetString(), 1);
   }

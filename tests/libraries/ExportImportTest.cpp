@@ -285,7 +285,11 @@ TEST(ExportNames, TheNextCandidateName) {
     const wchar_t* name;
     const wchar_t* next;
   } cases[] = {{L"KZ1", L"KZ1_1"}, {L"KZ1_1", L"KZ1_2"}, {L"KZ_", L"KZ_1"},  {L"KZ_9", L"KZ_10"},
-               {L"123", L"123_1"}, {L"", L"_1"},         {L"a_b", L"a_b_1"}, {L"KZ_2147483647", L"KZ_2147483648"}};
+               {L"123", L"123_1"}, {L"", L"_1"},         {L"a_b", L"a_b_1"}, {L"KZ_2147483647", L"KZ_2147483648"},
+               // Counting on never overflows, however long the number.
+               {L"KZ_9223372036854775807", L"KZ_9223372036854775808"},
+               {L"KZ_99999999999999999999", L"KZ_100000000000000000000"},
+               {L"KZ_007", L"KZ_8"}};
   for (const auto& c : cases) EXPECT_EQ(Names::Next(c.name), c.next) << CString(c.name).ToUtf8();
 }
 

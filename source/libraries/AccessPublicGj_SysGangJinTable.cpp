@@ -1,5 +1,6 @@
 #include "AccessPublicGj_SysGangJinTable.h"
 
+#include <climits>
 #include <memory>
 
 #include "KTSQLTableCtrl.h"
@@ -101,8 +102,10 @@ int CAccessPublicGj_SysGangJinTable::InsertVector2OwnGanJin(int comType, int vec
       long infoLength = 0;
       if (!info->WriteToBuffer(infoBytes, infoLength)) return 0;
       const Bytes infoOwned(infoBytes);
+      const int largest = GetNewMaxID();
+      if (largest == INT_MAX) return 0;
       const int row = rows->InsertRow(0);
-      if (!rows->SetAsInteger(Field::sID_Idx, row, GetNewMaxID() + 1) ||
+      if (!rows->SetAsInteger(Field::sID_Idx, row, largest + 1) ||
           !rows->SetAsInteger(Field::sComType_Idx, row, comType) ||
           !rows->SetAsInteger(Field::sVectorMode_Idx, row, library ? vectorId : 0) ||
           !rows->SetAsString(Field::sName_Idx, row, diagramName) ||

@@ -167,6 +167,17 @@ TEST_F(PublicDiagrams, AnAppendThatCannotCompleteWritesNothing) {
   EXPECT_EQ(Public("select hex(ganjinvectorlist) from sysownganjinvector"), "00FF");
 }
 
+// A table whose largest id is the largest int has no next id: the append
+// fails instead of writing a row under a number that wrapped round.
+TEST_F(PublicDiagrams, AnAppendFailsWhenTheTableHasNoNextId) {
+  AddComponentDiagram(Kind::DB_Project, kFirst + 2, 301, L"user", BytesOf("d"), publictest::EntityInfoBytes(L""),
+                      L"");
+  Execute(Kind::DB_PublicGj, L"insert into sysownganjinvector(id, comtype, vectormode, name) values(2147483647, 301, 0, 'x')");
+  char bytes[] = "v";
+  EXPECT_EQ(CAccessPublicGj_SysGangJinTable().InsertVector2OwnGanJin(301, kFirst + 2, L"箍筋", bytes, 1), 0);
+  EXPECT_EQ(Public("select group_concat(id) from sysownganjinvector"), "2147483647");
+}
+
 TEST_F(PublicDiagrams, AComponentDiagramPairCopiedOutCountsWhatChanged) {
   AddComponentDiagram(Kind::DB_Project, kFirst, 301, L"vq", BytesOf("d"), BytesOf("i"), L"");
   AddRebarDiagram(Kind::DB_Project, kFirst + 60, 301, L"gj", BytesOf("g"), BytesOf(""));

@@ -172,7 +172,8 @@ TEST_F(PublicDiagrams, AnAppendThatCannotCompleteWritesNothing) {
 TEST_F(PublicDiagrams, AnAppendFailsWhenTheTableHasNoNextId) {
   AddComponentDiagram(Kind::DB_Project, kFirst + 2, 301, L"user", BytesOf("d"), publictest::EntityInfoBytes(L""),
                       L"");
-  Execute(Kind::DB_PublicGj, L"insert into sysownganjinvector(id, comtype, vectormode, name) values(2147483647, 301, 0, 'x')");
+  Execute(Kind::DB_PublicGj,
+          L"insert into sysownganjinvector(id, comtype, vectormode, name) values(2147483647, 301, 0, 'x')");
   char bytes[] = "v";
   EXPECT_EQ(CAccessPublicGj_SysGangJinTable().InsertVector2OwnGanJin(301, kFirst + 2, L"箍筋", bytes, 1), 0);
   EXPECT_EQ(Public("select group_concat(id) from sysownganjinvector"), "2147483647");

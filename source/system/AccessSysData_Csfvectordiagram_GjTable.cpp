@@ -65,11 +65,16 @@ CSysCsfvectordiagram_GjTable* Access::GetEmptyDataSet() { return EmptyDataSet<Sc
 int Access::SaveDataSet(CSQLDataSet* dataSet) { return SaveSQLDataSet(dataSet); }
 
 int Access::GetMaxId() {
+  int maxId = -1;
+  return ReadMaxId(maxId) ? maxId : -1;
+}
+
+bool Access::ReadMaxId(int& maxId) {
   auto cursor = OpenCursor(Sql(kMaxId));
-  if (!cursor || !cursor->TableNextRow()) return -1;
-  int maxId = 0;
+  if (!cursor || !cursor->TableNextRow()) return false;
+  maxId = 0;
   cursor->GetAsInterger(0, maxId);
-  return maxId;
+  return true;
 }
 
 int Access::InsertCSFVector() {
@@ -78,8 +83,9 @@ int Access::InsertCSFVector() {
   const int ok = InTransaction([&] {
     auto cursor = OpenCursor(Sql(kInsert));
     if (!cursor) return 0;
-    const int maxId = GetMaxId();
-    if (maxId < 0) return 0;
+    // A largest id below zero is still a largest id: only a failed read stops.
+    int maxId = 0;
+    if (!ReadMaxId(maxId)) return 0;
     cursor->BindAsInterger(Field::id_Idx + 1, maxId + 1);
     if (!cursor->Update()) return 0;
     id = maxId + 1;

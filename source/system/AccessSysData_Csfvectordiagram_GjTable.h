@@ -99,6 +99,11 @@ class KT_EXPORT CAccessSysData_Csfvectordiagram_GjTable : public CAccessSysDataT
  protected:
   // The largest id (0 for an empty table); -1 without the statement.
   int GetMaxId();
+
+ private:
+  // The largest id into maxId (0 for an empty table); false without the
+  // statement, where GetMaxId's -1 could also be a stored id.
+  bool ReadMaxId(int& maxId);
 };
 
 // The option diagrams of rebar components without an accessor object.

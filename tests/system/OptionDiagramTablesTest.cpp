@@ -218,6 +218,28 @@ TEST_F(OptionDiagrams, InsertTakesTheNextIdAndLeavesTheOtherColumnsNull) {
   EXPECT_EQ(gjAccess.InsertCSFVector(), 1) << "an empty table starts at 1";
 }
 
+// A largest id below zero is a largest id like any other: the next one
+// follows it.
+TEST_F(OptionDiagrams, InsertFollowsALargestIdBelowZero) {
+  const struct {
+    const wchar_t* largest;
+    int next;
+  } cases[] = {{L"-1", 0}, {L"-5", -4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CString(c.largest).ToUtf8());
+    ASSERT_TRUE(systest::Execute(Kind::DB_SysData, L"delete from csfvectordiagram"));
+    ASSERT_TRUE(systest::Execute(Kind::DB_SysData, CString(L"insert into csfvectordiagram (id, parmname, gangjin_mode)"
+                                                           L" values (") + c.largest + L", 'P', 0)"));
+    ASSERT_TRUE(systest::Execute(Kind::DB_SysData, L"delete from csfvectordiagram_gj"));
+    ASSERT_TRUE(systest::Execute(Kind::DB_SysData,
+                                 CString(L"insert into csfvectordiagram_gj (id) values (") + c.largest + L")"));
+    EXPECT_EQ(CAccessSysData_CsfvectordiagramTable().InsertCSFVector(), c.next);
+    EXPECT_EQ(CAccessSysData_Csfvectordiagram_GjTable().InsertCSFVector(), c.next);
+    EXPECT_EQ(testsupport::RawScalar(SysDataPath(), "select count(*) from csfvectordiagram"), "2");
+    EXPECT_EQ(testsupport::RawScalar(SysDataPath(), "select count(*) from csfvectordiagram_gj"), "2");
+  }
+}
+
 // An insert the database refuses hands out no id and leaves no row.
 TEST_F(OptionDiagrams, RefusedInsertAnswersMinusOne) {
   ASSERT_TRUE(systest::Execute(Kind::DB_SysData,

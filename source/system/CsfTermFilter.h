@@ -11,8 +11,9 @@ namespace csfterm {
 // Whether the row's codes apply under the term's first and second code: with
 // one group a code of it equals code1; with two or more, a code of the first
 // equals code1 and a code of the second equals code2 (further groups are not
-// read). Codes compare as whole texts, case counting. An empty code text
-// matches nothing.
+// read). Codes compare as whole texts, case counting, so an empty code
+// matches an empty piece of a group ("c1&|x" for code2 ""). An empty
+// csflibcode matches nothing.
 bool CodesMatch(const CString& csflibcode, const CString& code1, const CString& code2);
 
 // Removes from the set every row whose codes (field codeField) the term does

@@ -89,7 +89,8 @@ class KT_EXPORT CAccessSysData_CsfvectordiagramTable : public CAccessSysDataTabl
   // system database or when the write fails.
   int SaveDataSet(CSQLDataSet* dataSet);
 
-  // A row with the next id and every other column null: the new id, or -1.
+  // A row with the next id (the largest plus 1, whatever its sign) and every
+  // other column null: the new id, or -1 when nothing was written.
   int InsertCSFVector();
   // The diagrams of the project's mode whose whole code is csflibcode or
   // "-1", by id; null without the system database or the statement.

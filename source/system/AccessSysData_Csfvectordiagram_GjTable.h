@@ -80,7 +80,8 @@ class KT_EXPORT CAccessSysData_Csfvectordiagram_GjTable : public CAccessSysDataT
   // system database or when the write fails.
   int SaveDataSet(CSQLDataSet* dataSet);
 
-  // A row with the next id and every other column null: the new id, or -1.
+  // A row with the next id (the largest plus 1, whatever its sign) and every
+  // other column null: the new id, or -1 when nothing was written.
   int InsertCSFVector();
   // The diagrams whose whole code is csflibcode or "-1", by id; for the code
   // "-1" every diagram of the type and parameter. Null without the system

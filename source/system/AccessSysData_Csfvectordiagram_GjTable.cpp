@@ -69,27 +69,14 @@ int Access::GetMaxId() {
   return ReadMaxId(maxId) ? maxId : -1;
 }
 
-bool Access::ReadMaxId(int& maxId) {
-  auto cursor = OpenCursor(Sql(kMaxId));
-  if (!cursor || !cursor->TableNextRow()) return false;
-  maxId = 0;
-  cursor->GetAsInterger(0, maxId);
-  return true;
-}
+bool Access::ReadMaxId(int& maxId) { return systable::ReadLargestId(OpenCursor(Sql(kMaxId)).get(), maxId); }
 
 int Access::InsertCSFVector() {
   int id = -1;
   // The largest id is read in the transaction of the insert that uses it.
   const int ok = InTransaction([&] {
-    auto cursor = OpenCursor(Sql(kInsert));
-    if (!cursor) return 0;
-    // A largest id below zero is still a largest id: only a failed read stops.
-    int maxId = 0;
-    if (!ReadMaxId(maxId)) return 0;
-    cursor->BindAsInterger(Field::id_Idx + 1, maxId + 1);
-    if (!cursor->Update()) return 0;
-    id = maxId + 1;
-    return 1;
+    const auto insert = OpenCursor(Sql(kInsert));
+    return systable::InsertNextId(OpenCursor(Sql(kMaxId)).get(), insert.get(), Field::id_Idx + 1, id);
   });
   return ok ? id : -1;
 }

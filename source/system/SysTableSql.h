@@ -1,5 +1,6 @@
 // Helpers shared by the accessors of the system tables: the select of a
-// schema's fields with a condition, and a schema set filled from a cursor.
+// schema's fields with a condition, a schema set filled from a cursor, and
+// a row keyed by the table's largest id plus one.
 #pragma once
 
 #include <memory>
@@ -49,6 +50,28 @@ int ReadFirstBlob(CKTSQLTableCtrl& cursor, void*& buffer, Length& length) {
     length = size;
   }
   return read;
+}
+
+// Column 0 of the max statement's row into largest (0 for an empty table):
+// false without a cursor or a row, where -1 could also be a stored id.
+inline bool ReadLargestId(CKTSQLTableCtrl* maxCursor, int& largest) {
+  if (!maxCursor || !maxCursor->TableNextRow()) return false;
+  largest = 0;
+  maxCursor->GetAsInterger(0, largest);
+  return true;
+}
+
+// Runs the insert with the largest id plus one bound at keyParam (a largest
+// id below zero is still a largest id) and sets id: nonzero when the row was
+// written. Run inside the insert's transaction, so the id read is the one
+// written.
+inline int InsertNextId(CKTSQLTableCtrl* maxCursor, CKTSQLTableCtrl* insert, int keyParam, int& id) {
+  int largest = 0;
+  if (!insert || !ReadLargestId(maxCursor, largest)) return 0;
+  insert->BindAsInterger(keyParam, largest + 1);
+  if (!insert->Update()) return 0;
+  id = largest + 1;
+  return 1;
 }
 
 }  // namespace systable

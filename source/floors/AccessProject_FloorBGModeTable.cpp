@@ -7,7 +7,7 @@
 
 #include "AccessProject_FloorTable.h"
 #include "AccessSysData_FloorBGModeTable.h"
-#include "ConnectManager.h"
+#include "FloorTemplateStep.h"
 #include "SQLConst.h"
 
 // ---- CProject_FloorBGModeTable
@@ -47,19 +47,9 @@ std::wstring CAccessProject_FloorBGModeTable::BuildSql(int n) {
 }
 
 int CAccessProject_FloorBGModeTable::TryUpdateTableContent() {
-  // A count that cannot be read is no count of 0: the rebuild it would
-  // start renumbers every row. Without a system database the template
-  // counts as empty.
-  int floors = 0;
-  if (!CProjectFloorOpr::GetRowCount(floors)) return 0;
-  floors += 1;
-  int rows = 0;
-  if (!GetRowCount(rows)) return 0;
-  int templateRows = 0;
   CAccessSysData_FloorBGModeTable sysTable;
-  if (!sysTable.GetRowCount(templateRows) && CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_SysData))
-    return 0;
-  if (templateRows == rows / floors) return 1;
+  const floortemplate::Step step = floortemplate::Compare(*this, sysTable);
+  if (step != floortemplate::Step::kRebuild) return step == floortemplate::Step::kInStep ? 1 : 0;
 
   return InTransaction([&] {
     const std::unique_ptr<Schema> table(GetDataSet());

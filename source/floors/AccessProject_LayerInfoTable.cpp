@@ -7,7 +7,7 @@
 #include "AccessProject_FloorTable.h"
 #include "AccessSysData_LayerInfoTable.h"
 #include "CTiming.h"
-#include "ConnectManager.h"
+#include "FloorTemplateStep.h"
 #include "FloorSql.h"
 #include "KtMfcFun.h"
 #include "SQLConst.h"
@@ -101,19 +101,9 @@ std::wstring CAccessProject_LayerInfoTable::BuildSql(int n) {
 }
 
 int CAccessProject_LayerInfoTable::TryUpdateTableContent() {
-  // A count that cannot be read is no count of 0: the rebuild it would
-  // start renumbers every row. Without a system database the template
-  // counts as empty.
-  int floors = 0;
-  if (!CProjectFloorOpr::GetRowCount(floors)) return 0;
-  floors += 1;
-  int rows = 0;
-  if (!GetRowCount(rows)) return 0;
-  int templateRows = 0;
   CAccessSysData_LayerInfoTable sysTable;
-  if (!sysTable.GetRowCount(templateRows) && CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_SysData))
-    return 0;
-  if (templateRows == rows / floors) return 1;
+  const floortemplate::Step step = floortemplate::Compare(*this, sysTable);
+  if (step != floortemplate::Step::kRebuild) return step == floortemplate::Step::kInStep ? 1 : 0;
 
   return InTransaction([&] {
     const std::unique_ptr<Schema> table(GetDataSet());

@@ -111,6 +111,8 @@ void Session::Close() {
   // Rolled back here rather than by the close: a cursor still holding a
   // statement would keep the transaction, and its locks, until it goes.
   if (InTransaction()) Execute("ROLLBACK");
+  // The project behind the steps is going away with the file.
+  afterCommit_.clear();
   Settle(!rolledBack_ && !InTransaction());
   cache_.Clear();
   sqlite3_rollback_hook(db_, nullptr, nullptr);
@@ -236,8 +238,18 @@ void Session::Withdraw(TransactionParticipant* participant) {
   }
 }
 
+void Session::AfterCommit(std::function<void()> step) {
+  // Rolled back under its scope: nothing the step would follow was stored.
+  if (!step || RolledBackUnderScope()) return;
+  if (!InScopedTransaction()) {
+    step();
+    return;
+  }
+  afterCommit_.push_back(std::move(step));
+}
+
 void Session::SettleEndedTransaction() {
-  if (participants_.empty()) return;
+  if (participants_.empty() && afterCommit_.empty()) return;
   if (rolledBack_)
     Settle(false);
   else if (!InTransaction())
@@ -249,6 +261,11 @@ void Session::Settle(bool committed) {
   std::vector<TransactionParticipant*> told;
   told.swap(participants_);
   for (TransactionParticipant* p : told) p->TransactionEnded(committed);
+  // Steps run last, on the settled state; one may open a transaction of its own.
+  std::vector<std::function<void()>> steps;
+  steps.swap(afterCommit_);
+  if (!committed) return;
+  for (const auto& step : steps) step();
 }
 
 Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {

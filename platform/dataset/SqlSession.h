@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -116,6 +117,11 @@ class Session {
   void Enlist(TransactionParticipant* participant);
   // A participant going away before the transaction ends.
   void Withdraw(TransactionParticipant* participant);
+  // Runs the step once the scoped transaction commits, or now when no
+  // scoped transaction is open (a transaction begun by hand is the caller's).
+  // A rollback, or the file closing first, drops it: what it would act on
+  // was never stored.
+  void AfterCommit(std::function<void()> step);
   // When the scoped transaction has already ended under its scopes (a
   // COMMIT or ROLLBACK run by hand, or one SQLite ran itself after an
   // error), tells the participants now.
@@ -140,6 +146,7 @@ class Session {
   bool scopeFailed_ = false;
   bool rolledBack_ = false;  // a ROLLBACK ended a transaction since the outermost scope began
   std::vector<TransactionParticipant*> participants_;
+  std::vector<std::function<void()>> afterCommit_;
 };
 
 using SessionPtr = std::shared_ptr<Session>;

@@ -192,7 +192,8 @@ class KT_EXPORT CProject_FloorOperate {
   // gives the components of the removed floors and the listed floor ids.
   int WriteFloorList(CSQLDataSet* floors, std::set<int>& removedComponents, std::set<int>& listedIds);
   // Once the list is committed: the manager forgets the removed components
-  // and the rooms of the listed floors refresh their references.
+  // and the rooms of the listed floors refresh their references, after the
+  // commit of a caller's outer scope when there is one.
   static void AfterFloorListCommitted(const std::set<int>& removedComponents, const std::set<int>& listedIds);
   int SynFloorInfo(const std::set<int>& added);
   // Refreshes the references of every room component on one of the floors

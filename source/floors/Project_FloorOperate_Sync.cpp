@@ -54,7 +54,9 @@ int CProject_FloorOperate::UpdateInfoWithFloor(CSQLDataSet* floors) {
 void CProject_FloorOperate::AfterFloorListCommitted(const std::set<int>& removedComponents,
                                                     const std::set<int>& listedIds) {
   floorops::ForgetComponents(removedComponents);
-  RefreshRooms(listedIds);
+  // Inside a caller's scope the rooms wait for its commit: refreshed now, a
+  // rollback would leave them naming copies that were never stored.
+  floorops::AfterProjectCommit([listedIds] { RefreshRooms(listedIds); });
 }
 
 int CProject_FloorOperate::WriteFloorList(CSQLDataSet* floors, std::set<int>& components, std::set<int>& listedIds) {

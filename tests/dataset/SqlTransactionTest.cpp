@@ -370,4 +370,97 @@ TEST_F(SqlTransaction, SetsOnAnotherDatabaseFollowTheirOwnTransaction) {
   EXPECT_EQ(second.Scalar("select group_concat(id || ':' || ifnull(qty, ''), ' ') from t"), "1:11 2:22 4:");
 }
 
+// A step that follows a commit runs once the outermost scope has stored what
+// it follows, after the commit, and never when that was rolled back.
+TEST_F(SqlTransaction, AStepAfterTheCommitWaitsForTheOutermostScope) {
+  enum Ending { kCommit, kInnerFails, kOuterFails, kRolledBackByHand, kDisconnected };
+  const struct {
+    Ending ending;
+    const char* name;
+    bool runs;
+  } cases[] = {{kCommit, "committed", true},
+               {kInnerFails, "inner scope failed", false},
+               {kOuterFails, "outer scope failed", false},
+               {kRolledBackByHand, "rolled back by hand", false},
+               {kDisconnected, "disconnected first", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int runs = 0;
+    std::string seen;
+    auto outer = std::make_unique<CKTSQLBaseCtrl::CSQLTransaction>(&handle_);
+    {
+      CKTSQLBaseCtrl::CSQLTransaction inner(&handle_);
+      ASSERT_TRUE(handle_.ExecuteSQL(L"update t set qty = 99 where id = 2"));
+      handle_.GetSession()->AfterCommit([&] {
+        ++runs;
+        seen = (OpenTransaction(handle_) ? "in a transaction, " : "") + Table();
+      });
+      if (c.ending == kInnerFails) inner.SetFailed();
+      inner.End();
+    }
+    EXPECT_EQ(runs, 0) << "an inner end stores nothing";
+    testsupport::SinkCapture capture;
+    if (c.ending == kRolledBackByHand) {
+      ASSERT_TRUE(handle_.ExecuteSQL(L"rollback"));
+    }
+    if (c.ending == kOuterFails) outer->SetFailed();
+    if (c.ending == kDisconnected) {
+      ASSERT_TRUE(handle_.DisConnectSQLDataBase());
+    }
+    EXPECT_EQ(outer->End(), c.runs);
+    outer.reset();
+    EXPECT_EQ(runs, c.runs ? 1 : 0);
+    if (c.runs) {
+      EXPECT_EQ(seen, "1:10 2:99 3:30") << "run once the rows are stored";
+    }
+    EXPECT_EQ(Table(), c.runs ? "1:10 2:99 3:30" : kBefore);
+
+    if (c.ending == kDisconnected) {
+      ASSERT_TRUE(handle_.ConnectSQLDataBase(db_.WidePath().c_str()));
+      FastBusy(handle_);
+    }
+    Refill();
+  }
+}
+
+TEST_F(SqlTransaction, AStepAfterTheCommitRunsAtOnceWhenNoScopeHoldsAnything) {
+  const std::shared_ptr<ktsql::Session> session = handle_.GetSession();
+  int runs = 0;
+  session->AfterCommit([&] { ++runs; });
+  EXPECT_EQ(runs, 1) << "no transaction open";
+
+  // A transaction begun by hand is the caller's; a scope joining it commits
+  // nothing, so nothing can be waited for.
+  ASSERT_TRUE(handle_.ExecuteSQL(L"begin"));
+  {
+    CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
+    session->AfterCommit([&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+  }
+  ASSERT_TRUE(handle_.ExecuteSQL(L"commit"));
+
+  {
+    testsupport::SinkCapture capture;
+    CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
+    ASSERT_TRUE(handle_.ExecuteSQL(L"rollback"));
+    session->AfterCommit([&] { ++runs; });
+    EXPECT_FALSE(scope.End());
+  }
+  EXPECT_EQ(runs, 2) << "queued after a rollback under the scope: nothing to follow";
+
+  // A step may write in a transaction of its own.
+  {
+    CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
+    ASSERT_TRUE(handle_.ExecuteSQL(L"update t set qty = 99 where id = 2"));
+    session->AfterCommit([&] {
+      CKTSQLBaseCtrl::CSQLTransaction own(&handle_);
+      EXPECT_TRUE(handle_.ExecuteSQL(L"update t set qty = 98 where id = 3"));
+      EXPECT_TRUE(own.End());
+    });
+    EXPECT_TRUE(scope.End());
+  }
+  EXPECT_EQ(Table(), "1:10 2:99 3:98");
+  EXPECT_FALSE(OpenTransaction(handle_));
+}
+
 }  // namespace

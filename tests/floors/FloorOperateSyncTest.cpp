@@ -10,6 +10,7 @@
 #include "AccessSysData_ComParamsSet_TotalTable.h"
 #include "ComponentProject.h"
 #include "FloorOperateFixture.h"
+#include "ProjectConnectTransaction.h"
 #include "Project_FloorOperate.h"
 #include "Project_RegFloorInfoOpr.h"
 #include "SinkCapture.h"
@@ -247,6 +248,29 @@ TEST_F(RoomsAfterSync, AFailedSyncRefreshesNoRoom) {
   CProject_FloorOperate operate;
   EXPECT_EQ(operate.UpdateInfoWithFloor(list_.get()), 0);
   EXPECT_EQ(References(194), "191/192");
+}
+
+// A host's own scope around the sync decides: the rooms are refreshed once
+// it has committed, and not at all when it rolls back.
+TEST_F(RoomsAfterSync, RoomsWaitForTheCallersScope) {
+  Append(4, L"4");
+  CProject_FloorOperate operate;
+  {
+    CProjectConnectTransaction host;
+    ASSERT_EQ(operate.UpdateInfoWithFloor(list_.get()), 1);
+    EXPECT_EQ(References(194), "191/192") << "nothing is stored yet";
+    host.SetFailed();
+  }
+  EXPECT_EQ(Rows("floor", "id"), "1\n2\n3\n");
+  EXPECT_EQ(References(194), "191/192") << "rolled back: the rooms keep what is stored";
+
+  {
+    CProjectConnectTransaction host;
+    ASSERT_EQ(operate.UpdateInfoWithFloor(list_.get()), 1);
+    EXPECT_EQ(References(194), "191/192");
+    EXPECT_TRUE(host.End());
+  }
+  EXPECT_EQ(References(194), "193/-1 marked");
 }
 
 // The registration writes its grades after the floor list, in the same

@@ -94,6 +94,16 @@ TEST_F(ResultTables, StatementsPrepareAndOnlyThePublishedNumbersAreGiven) {
   EXPECT_TRUE(CAccessProject_SwlResultTable::GetSQL(5).empty());
 }
 
+// The select of a floor's rows of one member type keeps its where text as
+// written: the component ids of the type on the floor, both bound.
+TEST_F(ResultTables, TheFloorAndTypeSelectKeepsItsWhereText) {
+  const std::wstring where = L" where comid in (select id from components where comtype=? and floorid=?)";
+  for (const std::wstring& sql : {CAccessProject_ResultTable::GetSQL(2), CAccessProject_SwlResultTable::GetSQL(2)}) {
+    ASSERT_GE(sql.size(), where.size());
+    EXPECT_EQ(sql.substr(sql.size() - where.size()), where) << CString(sql.c_str()).ToUtf8();
+  }
+}
+
 // Handles compared whole; the listing is the first run of rows carrying the
 // matched handle text.
 TEST_F(ResultTables, TheListingTakesTheFirstRunOfTheHandle) {

@@ -112,7 +112,7 @@ void Session::Close() {
   // statement would keep the transaction, and its locks, until it goes.
   if (InTransaction()) Execute("ROLLBACK");
   // The project behind the steps is going away with the file.
-  afterCommit_.clear();
+  endSteps_.clear();
   Settle(!rolledBack_ && !InTransaction());
   cache_.Clear();
   sqlite3_rollback_hook(db_, nullptr, nullptr);
@@ -245,11 +245,20 @@ void Session::AfterCommit(std::function<void()> step) {
     step();
     return;
   }
-  afterCommit_.push_back(std::move(step));
+  endSteps_.push_back({true, std::move(step)});
+}
+
+void Session::AfterRollback(std::function<void()> step) {
+  if (!step) return;
+  if (RolledBackUnderScope()) {
+    step();
+    return;
+  }
+  if (InScopedTransaction()) endSteps_.push_back({false, std::move(step)});
 }
 
 void Session::SettleEndedTransaction() {
-  if (participants_.empty() && afterCommit_.empty()) return;
+  if (participants_.empty() && endSteps_.empty()) return;
   if (rolledBack_)
     Settle(false);
   else if (!InTransaction())
@@ -262,10 +271,10 @@ void Session::Settle(bool committed) {
   told.swap(participants_);
   for (TransactionParticipant* p : told) p->TransactionEnded(committed);
   // Steps run last, on the settled state; one may open a transaction of its own.
-  std::vector<std::function<void()>> steps;
-  steps.swap(afterCommit_);
-  if (!committed) return;
-  for (const auto& step : steps) step();
+  std::vector<EndStep> steps;
+  steps.swap(endSteps_);
+  for (const EndStep& step : steps)
+    if (step.onCommit == committed) step.run();
 }
 
 Statement::Statement(SessionPtr session, std::string sql) : session_(std::move(session)), sql_(std::move(sql)) {

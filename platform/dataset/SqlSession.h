@@ -122,6 +122,10 @@ class Session {
   // A rollback, or the file closing first, drops it: what it would act on
   // was never stored.
   void AfterCommit(std::function<void()> step);
+  // Runs the step if the scoped transaction rolls back, now when it already
+  // was rolled back under its scopes; never when it commits or when no scoped
+  // transaction is open. The file closing first drops it.
+  void AfterRollback(std::function<void()> step);
   // When the scoped transaction has already ended under its scopes (a
   // COMMIT or ROLLBACK run by hand, or one SQLite ran itself after an
   // error), tells the participants now.
@@ -146,7 +150,11 @@ class Session {
   bool scopeFailed_ = false;
   bool rolledBack_ = false;  // a ROLLBACK ended a transaction since the outermost scope began
   std::vector<TransactionParticipant*> participants_;
-  std::vector<std::function<void()>> afterCommit_;
+  struct EndStep {
+    bool onCommit;  // else on a rollback
+    std::function<void()> run;
+  };
+  std::vector<EndStep> endSteps_;
 };
 
 using SessionPtr = std::shared_ptr<Session>;

@@ -378,6 +378,11 @@ int CComponentsContainer::AppendComponentInfoDataSetArr(CKT_StorageDataSet* comp
     manager->FreeComponentMem(importedIds);
     return 0;
   }
+  // Inside a caller's scope that still rolls back, the records built from
+  // the imported rows (marked to be saved) must go with those rows: their ids
+  // are handed out again.
+  CProjectConnectTransaction::AfterRollback(
+      [importedIds] { CVQComponentManager::Instance()->FreeComponentMem(importedIds); });
   for (const auto& ids : imported) {
     oldIds.Add(static_cast<UINT>(ids.first));
     newIds.Add(static_cast<UINT>(ids.second));

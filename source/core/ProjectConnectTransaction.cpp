@@ -1,6 +1,17 @@
 #include "ProjectConnectTransaction.h"
 
 #include "ConnectManager.h"
+#include "SqlSession.h"
+
+namespace {
+
+std::shared_ptr<ktsql::Session> ProjectSession() {
+  CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
+  CKTSQLBaseCtrl* handle = connection ? connection->GetSQLBaseCtrl() : nullptr;
+  return handle ? handle->GetSession() : nullptr;
+}
+
+}  // namespace
 
 CProjectConnectTransaction::CProjectConnectTransaction() {
   CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(CKtDataBase::DB_Project);
@@ -16,3 +27,14 @@ void CProjectConnectTransaction::SetFailed() {
 }
 
 bool CProjectConnectTransaction::End() { return m_pTransaction && m_pTransaction->End(); }
+
+void CProjectConnectTransaction::AfterCommit(std::function<void()> step) {
+  if (const std::shared_ptr<ktsql::Session> session = ProjectSession())
+    session->AfterCommit(std::move(step));
+  else if (step)
+    step();
+}
+
+void CProjectConnectTransaction::AfterRollback(std::function<void()> step) {
+  if (const std::shared_ptr<ktsql::Session> session = ProjectSession()) session->AfterRollback(std::move(step));
+}

@@ -6,6 +6,7 @@
 // connected project database the scope holds nothing and does nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "KTSQLBaseCtrl.h"
@@ -24,6 +25,15 @@ class KT_EXPORT CProjectConnectTransaction {
   // marked failed, when the commit failed (reported), or when the transaction
   // was rolled back under the scope. An inner scope answers for itself.
   bool End();
+
+  // What an operation does to memory after its own scope has committed, when
+  // that scope may sit inside a caller's: the step runs once the project's
+  // outermost scope commits (at once when none is open), and is dropped on a
+  // rollback. Without a project database it runs at once.
+  static void AfterCommit(std::function<void()> step);
+  // The step runs if the project's outermost scope rolls back instead; never
+  // when it commits or when no scope is open.
+  static void AfterRollback(std::function<void()> step);
 
  private:
   std::unique_ptr<CKTSQLBaseCtrl::CSQLTransaction> m_pTransaction;

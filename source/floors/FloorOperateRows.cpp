@@ -73,14 +73,4 @@ void ForgetComponents(const std::set<int>& ids) {
   CVQComponentManager::Instance()->FreeComponentMem(list);
 }
 
-void AfterProjectCommit(std::function<void()> step) {
-  CConnect_sqlite* connection = ProjectConnection();
-  CKTSQLBaseCtrl* handle = connection ? connection->GetSQLBaseCtrl() : nullptr;
-  const std::shared_ptr<ktsql::Session> session = handle ? handle->GetSession() : nullptr;
-  if (session)
-    session->AfterCommit(std::move(step));
-  else
-    step();
-}
-
 }  // namespace floorops

@@ -4,7 +4,6 @@
 // integer key. Not part of the host's interface.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -77,10 +76,5 @@ int FindIntRow_DataSet(NDataModelDataSet* set, const CString& field, int key, in
 
 // The component manager forgets the components (deleted ones).
 void ForgetComponents(const std::set<int>& ids);
-
-// Runs the step once the project's scoped transaction has committed, at once
-// when none is open: an operation's own scope may be nested in a caller's
-// that still rolls back. Dropped on a rollback.
-void AfterProjectCommit(std::function<void()> step);
 
 }  // namespace floorops

@@ -56,7 +56,7 @@ void CProject_FloorOperate::AfterFloorListCommitted(const std::set<int>& removed
   floorops::ForgetComponents(removedComponents);
   // Inside a caller's scope the rooms wait for its commit: refreshed now, a
   // rollback would leave them naming copies that were never stored.
-  floorops::AfterProjectCommit([listedIds] { RefreshRooms(listedIds); });
+  CProjectConnectTransaction::AfterCommit([listedIds] { RefreshRooms(listedIds); });
 }
 
 int CProject_FloorOperate::WriteFloorList(CSQLDataSet* floors, std::set<int>& components, std::set<int>& listedIds) {

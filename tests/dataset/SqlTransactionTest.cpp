@@ -371,21 +371,24 @@ TEST_F(SqlTransaction, SetsOnAnotherDatabaseFollowTheirOwnTransaction) {
 }
 
 // A step that follows a commit runs once the outermost scope has stored what
-// it follows, after the commit, and never when that was rolled back.
-TEST_F(SqlTransaction, AStepAfterTheCommitWaitsForTheOutermostScope) {
+// it follows, after the commit, and never when that was rolled back; a step
+// for a rollback the other way round. Closing the file drops both.
+TEST_F(SqlTransaction, StepsAfterTheEndWaitForTheOutermostScope) {
   enum Ending { kCommit, kInnerFails, kOuterFails, kRolledBackByHand, kDisconnected };
   const struct {
     Ending ending;
     const char* name;
     bool runs;
-  } cases[] = {{kCommit, "committed", true},
-               {kInnerFails, "inner scope failed", false},
-               {kOuterFails, "outer scope failed", false},
-               {kRolledBackByHand, "rolled back by hand", false},
-               {kDisconnected, "disconnected first", false}};
+    bool rollbackRuns;
+  } cases[] = {{kCommit, "committed", true, false},
+               {kInnerFails, "inner scope failed", false, true},
+               {kOuterFails, "outer scope failed", false, true},
+               {kRolledBackByHand, "rolled back by hand", false, true},
+               {kDisconnected, "disconnected first", false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int runs = 0;
+    int rollbacks = 0;
     std::string seen;
     auto outer = std::make_unique<CKTSQLBaseCtrl::CSQLTransaction>(&handle_);
     {
@@ -395,10 +398,11 @@ TEST_F(SqlTransaction, AStepAfterTheCommitWaitsForTheOutermostScope) {
         ++runs;
         seen = (OpenTransaction(handle_) ? "in a transaction, " : "") + Table();
       });
+      handle_.GetSession()->AfterRollback([&] { ++rollbacks; });
       if (c.ending == kInnerFails) inner.SetFailed();
       inner.End();
     }
-    EXPECT_EQ(runs, 0) << "an inner end stores nothing";
+    EXPECT_EQ(runs + rollbacks, 0) << "an inner end decides nothing";
     testsupport::SinkCapture capture;
     if (c.ending == kRolledBackByHand) {
       ASSERT_TRUE(handle_.ExecuteSQL(L"rollback"));
@@ -410,6 +414,7 @@ TEST_F(SqlTransaction, AStepAfterTheCommitWaitsForTheOutermostScope) {
     EXPECT_EQ(outer->End(), c.runs);
     outer.reset();
     EXPECT_EQ(runs, c.runs ? 1 : 0);
+    EXPECT_EQ(rollbacks, c.rollbackRuns ? 1 : 0);
     if (c.runs) {
       EXPECT_EQ(seen, "1:10 2:99 3:30") << "run once the rows are stored";
     }
@@ -423,11 +428,13 @@ TEST_F(SqlTransaction, AStepAfterTheCommitWaitsForTheOutermostScope) {
   }
 }
 
-TEST_F(SqlTransaction, AStepAfterTheCommitRunsAtOnceWhenNoScopeHoldsAnything) {
+TEST_F(SqlTransaction, StepsAfterTheEndWithoutAScopeOfOurOwn) {
   const std::shared_ptr<ktsql::Session> session = handle_.GetSession();
   int runs = 0;
   session->AfterCommit([&] { ++runs; });
   EXPECT_EQ(runs, 1) << "no transaction open";
+  int rollbacks = 0;
+  session->AfterRollback([&] { ++rollbacks; });
 
   // A transaction begun by hand is the caller's; a scope joining it commits
   // nothing, so nothing can be waited for.
@@ -435,8 +442,10 @@ TEST_F(SqlTransaction, AStepAfterTheCommitRunsAtOnceWhenNoScopeHoldsAnything) {
   {
     CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
     session->AfterCommit([&] { ++runs; });
+    session->AfterRollback([&] { ++rollbacks; });
     EXPECT_EQ(runs, 2);
   }
+  EXPECT_EQ(rollbacks, 0) << "nothing of ours can roll back";
   ASSERT_TRUE(handle_.ExecuteSQL(L"commit"));
 
   {
@@ -444,9 +453,12 @@ TEST_F(SqlTransaction, AStepAfterTheCommitRunsAtOnceWhenNoScopeHoldsAnything) {
     CKTSQLBaseCtrl::CSQLTransaction scope(&handle_);
     ASSERT_TRUE(handle_.ExecuteSQL(L"rollback"));
     session->AfterCommit([&] { ++runs; });
+    session->AfterRollback([&] { ++rollbacks; });
+    EXPECT_EQ(rollbacks, 1) << "rolled back already";
     EXPECT_FALSE(scope.End());
   }
   EXPECT_EQ(runs, 2) << "queued after a rollback under the scope: nothing to follow";
+  EXPECT_EQ(rollbacks, 1);
 
   // A step may write in a transaction of its own.
   {

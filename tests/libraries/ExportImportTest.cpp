@@ -19,6 +19,7 @@
 #include "ComponentProject.h"
 #include "ComponentsContainer.h"
 #include "ConnectManager.h"
+#include "ProjectConnectTransaction.h"
 #include "PublicLibraryFixture.h"
 #include "SinkCapture.h"
 #include "VQComponentManager.h"
@@ -291,6 +292,41 @@ TEST(ExportNames, TheNextCandidateName) {
                {L"KZ_99999999999999999999", L"KZ_100000000000000000000"},
                {L"KZ_007", L"KZ_8"}};
   for (const auto& c : cases) EXPECT_EQ(Names::Next(c.name), c.next) << CString(c.name).ToUtf8();
+}
+
+// A host's own scope around the import decides: rolled back, the records
+// built from the imported rows go with them, so the ids handed out again
+// start clean.
+TEST_F(ExportImport, AnImportRolledBackByTheCallersScopeLeavesNoRecord) {
+  const Carried carried = Export({102});
+  SecondProject();
+  CVQComponentManager* manager = CVQComponentManager::Instance();
+  {
+    CProjectConnectTransaction host;
+    CUIntArray oldIds, newIds;
+    ASSERT_EQ(Import(carried, 0, oldIds, newIds), 1);
+    ASSERT_EQ(newIds.GetSize(), 1);
+    ASSERT_EQ(newIds[0], 302u);
+    EXPECT_NE(manager->GetComponentInfo(302), nullptr) << "held while the scope is open";
+    host.SetFailed();
+  }
+  EXPECT_EQ(Second("select count(*) from components"), "2");
+  EXPECT_EQ(manager->GetComponentInfo(302), nullptr);
+
+  int id = 0;
+  ASSERT_EQ(CAccessProject_ComponentsTable().InsertGJ(301, 1, L"KZ9", id), 1);
+  ASSERT_EQ(id, 302);
+  ASSERT_EQ(manager->SaveProject(), 1);
+  EXPECT_EQ(Second("select comparms is null from components where id=302"), "1")
+      << "nothing of the rolled-back import is saved over the new component";
+
+  {
+    CProjectConnectTransaction host;
+    CUIntArray oldIds, newIds;
+    ASSERT_EQ(Import(carried, 0, oldIds, newIds), 1);
+    EXPECT_TRUE(host.End());
+  }
+  EXPECT_EQ(Attribute(303, 2, L"b"), L"500") << "committed: the import stands";
 }
 
 }  // namespace

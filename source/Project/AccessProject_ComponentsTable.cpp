@@ -14,6 +14,7 @@
 #include "NDataModelRecord.h"
 #include "Project_QDDE_Table.h"
 #include "SQLConst.h"
+#include "SqlSession.h"
 #include "StorageDataSetCast.h"
 #include "VQComponentManager.h"
 #include "WinCrt.h"
@@ -433,9 +434,20 @@ int Access::CopyRow(int srcId, int comType, int floorId, CString& comName, CComP
   });
   if (!copied) return -1;
   comName = name;
-  // Only once the rows are there: a record the holder made for a copy that was
-  // rolled back would later be saved over another component of the same id.
-  if (view) parms.SetComParmDataSet(newId, view.get());
+  // Only once the rows are stored for good, after a caller's outer scope has
+  // committed too: a record the holder made for a copy that was rolled back
+  // would later be saved over another component of the same id.
+  if (view) {
+    const std::shared_ptr<NDataModelDataSet> taken(view.release());
+    CComParmSetHolder* holder = &parms;
+    auto handOver = [holder, taken, newId] { holder->SetComParmDataSet(newId, taken.get()); };
+    CKTSQLBaseCtrl* handle = m_pConnect->GetSQLBaseCtrl();
+    const std::shared_ptr<ktsql::Session> session = handle ? handle->GetSession() : nullptr;
+    if (session)
+      session->AfterCommit(handOver);
+    else
+      handOver();
+  }
   return newId;
 }
 
@@ -455,7 +467,8 @@ class ManagerParms : public CComParmSetHolder {
 }  // namespace
 
 int Access::CopyRow(int srcId, int comType, int floorId, CString& comName) {
-  ManagerParms parms;
+  // Outlives any caller's scope the hand-over may wait for.
+  static ManagerParms parms;
   return CopyRow(srcId, comType, floorId, comName, parms);
 }
 

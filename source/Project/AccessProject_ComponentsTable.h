@@ -202,8 +202,10 @@ class KT_EXPORT CAccessProject_ComponentsTable : public CKTVQAccessTable {
   // volume, remark, bill and diagram blobs and own rebar diagram of the
   // source. The rows are written in one transaction; the source's cached
   // parameters are then handed to the holder for the new component (its
-  // `comparms` is written when the project is saved). The new id, or -1 when
-  // nothing was stored.
+  // `comparms` is written when the project is saved): at once, or inside a
+  // caller's scope once that scope commits (never when it rolls back), so the
+  // holder must outlive the caller's scope. The new id, or -1 when nothing
+  // was stored.
   int CopyRow(int srcId, int comType, int floorId, CString& comName, CComParmSetHolder& parms);
   // The same with the component manager as the holder, as a host copies.
   int CopyRow(int srcId, int comType, int floorId, CString& comName);

@@ -1,5 +1,6 @@
 #include "AccessProject_CustomSteelComponents.h"
 
+#include <climits>
 #include <memory>
 
 #include "AccessProject_CustomSteelResultTable.h"
@@ -105,6 +106,7 @@ int CAccessProject_CustomSteelComponents::InsertCom(CString name, int comType, i
   const int ok = InTransaction([&] {
     int maxId = 0;
     if (!m_pConnect->GetTable_ColMaxValue(Field::id, Field::table_name, maxId)) return 0;
+    if (maxId == INT_MAX) return 0;  // no next id
     CProject_CustomSteelComponentsTable row;
     row.InitFieldStr();
     m_pConnect->RegSQLCtrl(&row);

@@ -1,5 +1,6 @@
 #include "AccessProject_CustomSteelResultTable.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,8 @@ void CAccessProject_CustomSteelResultTable::SetResultDataSet(int comId, CSQLData
     if (!insert || !DeleteLines(comId)) return 0;
     int maxId = 0;
     if (!m_pConnect->GetTable_ColMaxValue(Field::id, Field::table_name, maxId)) return 0;
+    // Every new id must fit an int; none may wrap round.
+    if (maxId > INT_MAX - dataSet->GetRowCount()) return 0;
     for (int row = 1; row <= dataSet->GetRowCount(); ++row) dataSet->SetAsInteger(Field::id, row, ++maxId);
     return insert->BindDataSet(dataSet, CStringArray());
   });

@@ -1,5 +1,6 @@
 #include "AccessProject_GraphicsResultTable.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -202,6 +203,8 @@ int CAccessProject_GraphicsResultTable::InsertRows(NDataModelDataSet* dataSet, C
   // One maximum for all rows, read inside the caller's transaction.
   int maxId = 0;
   if (!m_pConnect->GetTable_ColMaxValue(Field::id, Field::table_name, maxId)) return 0;
+  // Every new id must fit an int; none may wrap round.
+  if (maxId > INT_MAX - dataSet->GetRowCount()) return 0;
   for (int row = 1; row <= dataSet->GetRowCount(); ++row)
     if (!dataSet->SetAsInteger(Field::id, row, ++maxId)) return 0;
   CStringArray asText;

@@ -119,7 +119,8 @@ class KT_EXPORT CAccessProject_GraphicsResultTable : public CKTVQAccessTable {
   // Stores the rows of the set (the newest layout) under new ids, the table
   // maximum plus one onwards, written into the set; mtxs is stored as text.
   // All rows or none. The integer is not used. 1 when stored, 0 otherwise
-  // (no connection, no set, a failed write).
+  // (no connection, no set, a failed write, ids that would pass the largest
+  // int).
   int InsertResult(int unused, NDataModelDataSet* dataSet);
 
   // Deletes the rows of a component, or of each listed component.

@@ -38,8 +38,10 @@ std::wstring SelectByFloorType() {
   using Com = CProject_ComponentsTable::CFieldInfo;
   Schema schema;
   schema.InitFieldStr();
-  schema.SetWhere(CString(F::comid) + SQLConst::In + L"(" + SQLConst::Select + Com::id + SQLConst::From +
-                  Com::table_name + SQLConst::Where + Com::comtype + L"=?" + SQLConst::And + Com::floorid + L"=?)");
+  CString where;
+  where.Format(L"%s in (select %s from %s where %s=? and %s=?)", F::comid.GetString(), Com::id.GetString(),
+               Com::table_name.GetString(), Com::comtype.GetString(), Com::floorid.GetString());
+  schema.SetWhere(where);
   std::wstring sql;
   CConnect_sqlite::BuildSQL(CKTSQLBaseCtrl::SQLType_Select, &schema, sql);
   return sql;

@@ -10,6 +10,7 @@
 #include "ComponentTablesFixture.h"
 #include "ConnectManager.h"
 #include "KTSQLTableCtrl.h"
+#include "ProjectConnectTransaction.h"
 #include "Project_QDDE_Table.h"
 #include "SinkCapture.h"
 
@@ -262,6 +263,37 @@ TEST_F(ComponentsTable, CopyMadeToFailPartWayLeavesEveryTableAsItWas) {
   }
   CString name = L"A";
   EXPECT_EQ(Access().CopyRow(102, 211, 3, name, parms), 103) << "the id of the rolled-back copy is free again";
+}
+
+// Inside a caller's scope the copy's parameters reach the holder only once
+// that scope commits: a scope that rolls back frees the id again, and a
+// holder told of it would later save the source's parameters over the next
+// component to take the id.
+TEST_F(ComponentsTable, CopyInsideACallersScopeHandsOverParametersOnlyWhenItCommits) {
+  AddComponent(102, L"A", 3, 211);
+  const std::string before = DumpAll();
+  ParmSets parms;
+  parms.cached[102] = {L"v"};
+  {
+    CProjectConnectTransaction outer;
+    CString name = L"A";
+    EXPECT_EQ(Access().CopyRow(102, 211, 3, name, parms), 103);
+    EXPECT_TRUE(parms.takenFor.empty()) << "not before the caller's scope has committed";
+    outer.SetFailed();
+    EXPECT_FALSE(outer.End());
+  }
+  EXPECT_EQ(DumpAll(), before);
+  EXPECT_TRUE(parms.takenFor.empty()) << "a rolled-back copy is never handed over";
+
+  {
+    CProjectConnectTransaction outer;
+    CString name = L"A";
+    EXPECT_EQ(Access().CopyRow(102, 211, 3, name, parms), 103);
+    EXPECT_TRUE(parms.takenFor.empty());
+    EXPECT_TRUE(outer.End());
+  }
+  EXPECT_EQ(parms.takenFor, std::vector<int>{103});
+  EXPECT_EQ(parms.cached[103], std::vector<CString>{L"v"});
 }
 
 TEST_F(ComponentsTable, VectorParametersRoundTripAndAnswerByName) {

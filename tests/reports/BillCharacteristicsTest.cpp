@@ -59,6 +59,20 @@ TEST_F(BillCharacteristics, AnItemWithoutRowsIsSeededFromTheTemplatesOfItsFirstN
   EXPECT_EQ(Scalar("select count(*) from qdxmatt"), "4");
 }
 
+// A seeding write that fails leaves the table as it was; the caller still
+// gets the library's characteristics, unsaved.
+TEST_F(BillCharacteristics, ASeedingThatCannotBeStoredStillAnswersTheTemplates) {
+  CreateProjectRows({{L"40", L"999999999999", L"x", L"", L"", L"", L""}});
+  ASSERT_TRUE(Connection(Kind::DB_Project)
+                  ->ExecuteSQL(L"create trigger refuse before insert on qdxmatt begin select raise(abort, 'no'); end"));
+  std::unique_ptr<NDataModelDataSet> set(CAccessProject_QDXMAttTable().GetQDXMTZ_Dataset(L"010101001003"));
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->GetRowCount(), 3);
+  EXPECT_EQ(set->GetAsInteger(Field::id_Idx, 1), 41);
+  EXPECT_EQ(set->GetAsString(Field::parmdisplayname_Idx, 3), L"厚度");
+  EXPECT_EQ(Scalar("select group_concat(id) from qdxmatt"), "40") << "nothing of the seeding was stored";
+}
+
 TEST_F(BillCharacteristics, ShortNumbersKeyByTheWholeTextAndUnknownKeysSeedNothing) {
   CreateProjectRows({});
   std::unique_ptr<NDataModelDataSet> shortNumber(CAccessProject_QDXMAttTable().GetQDXMTZ_Dataset(L"0101"));
@@ -99,6 +113,20 @@ TEST_F(BillCharacteristics, SavingChangesOnlyTheValuesOfMatchingRows) {
   EXPECT_EQ(CAccessProject_QDXMAttTable().SaveQDXMTZDataSet(L"A", edited.get()), 1);
   EXPECT_EQ(Scalar("select parmvalue || '/' || listdata from qdxmatt where id=1"), "C35/L");
   EXPECT_EQ(Scalar("select count(*) from qdxmatt"), "2") << "an unmatched edit inserts nothing";
+}
+
+// The characteristics handed out are a copy: only the save writes them.
+TEST_F(BillCharacteristics, TheResultIsNotAttachedToTheProject) {
+  CreateProjectRows({{L"1", L"A", L"材质", L"C25", L"", L"", L""}});
+  std::unique_ptr<NDataModelDataSet> edited(CAccessProject_QDXMAttTable().GetQDXMTZ_Dataset(L"A"));
+  ASSERT_NE(edited, nullptr);
+  edited->SetAsString(Field::parmvalue_Idx, 1, L"C40");
+  auto* sqlSet = dynamic_cast<CSQLDataSet*>(edited.get());
+  ASSERT_NE(sqlSet, nullptr);
+  EXPECT_EQ(sqlSet->DoSqlUpdate(), 0);
+  EXPECT_EQ(Scalar("select parmvalue from qdxmatt where id=1"), "C25");
+  EXPECT_EQ(CAccessProject_QDXMAttTable().SaveQDXMTZDataSet(L"A", edited.get()), 1);
+  EXPECT_EQ(Scalar("select parmvalue from qdxmatt where id=1"), "C40");
 }
 
 TEST_F(BillCharacteristics, AnEditOfAnotherNumberWritesNothing) {

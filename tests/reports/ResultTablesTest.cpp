@@ -94,6 +94,16 @@ TEST_F(ResultTables, StatementsPrepareAndOnlyThePublishedNumbersAreGiven) {
   EXPECT_TRUE(CAccessProject_SwlResultTable::GetSQL(5).empty());
 }
 
+// The select of a floor's rows of one member type keeps its where text as
+// written: the component ids of the type on the floor, both bound.
+TEST_F(ResultTables, TheFloorAndTypeSelectKeepsItsWhereText) {
+  const std::wstring where = L" where comid in (select id from components where comtype=? and floorid=?)";
+  for (const std::wstring& sql : {CAccessProject_ResultTable::GetSQL(2), CAccessProject_SwlResultTable::GetSQL(2)}) {
+    ASSERT_GE(sql.size(), where.size());
+    EXPECT_EQ(sql.substr(sql.size() - where.size()), where) << CString(sql.c_str()).ToUtf8();
+  }
+}
+
 // Handles compared whole; the listing is the first run of rows carrying the
 // matched handle text.
 TEST_F(ResultTables, TheListingTakesTheFirstRunOfTheHandle) {
@@ -253,6 +263,38 @@ TEST_F(ResultTables, SecondResultSetReportsWithCategoryFlagsAndTrustedTails) {
   EXPECT_FALSE(cursor->TableNextRow());
   raw = nullptr;
   EXPECT_EQ(created.GetTableCtrl_ForReport(L"", L"", L" and nosuch = 1", raw), 0);
+}
+
+// The second result set reads, lists and deletes its own table only.
+TEST_F(ResultTables, SecondResultSetWorksOnItsOwnTable) {
+  CAccessProject_SwlResultTable created;
+  std::unique_ptr<CSQLDataSet> empty(created.GetDataSet());
+  ASSERT_NE(empty, nullptr) << "a table just created reads as empty";
+  EXPECT_EQ(empty->GetRowCount(), 0);
+  const std::vector<Line> lines = {{1, 501, L"h", L"11", L"d1", L"1", L"", L"1"},
+                                   {2, 503, L"h", L"11", L"d2", L"1", L"", L"1"}};
+  CreateLines<CProject_ResultTable>(lines);
+  for (const Line& l : lines) {
+    CString sql;
+    sql.Format(L"insert into swlresult(id, comid, cadhandle, calitemid, qddeid, qddename, positions, unit, quantity) "
+               L"values(%d, %d, '%s', '%s', 's%s', 'name', 'A-1', 'm', '%s')",
+               l.id, l.comid, l.handle, l.itemId, l.code, l.quantity);
+    Exec(sql);
+  }
+  CString text;
+  EXPECT_EQ(created.GetCalResult(501, L"h", text), 1);
+  EXPECT_EQ(text, L"sd1 name    A-1  A=1.000  m\r\n");
+  CUIntArray floors, types;
+  floors.Add(1);
+  types.Add(101);
+  EXPECT_EQ(created.DelResultFloor_ComType(floors, types), 1);
+  EXPECT_EQ(Scalar("select group_concat(id) from swlresult"), "2");
+  EXPECT_EQ(Scalar("select group_concat(id) from result"), "1,2") << "the first result set is not touched";
+  int maxId = 0;
+  EXPECT_EQ(created.GetTable_MaxID(maxId), 1);
+  EXPECT_EQ(maxId, 2);
+  EXPECT_EQ(created.DeleteAllRow(), 1);
+  EXPECT_EQ(Scalar("select count(*) from swlresult") + Scalar("select count(*) from result"), "02");
 }
 
 TEST_F(ResultTables, SectionReportListsRowsWithSectionInformationOnTheFloor) {

@@ -92,6 +92,19 @@ TEST_F(CustomSteel, InsertComReportsAFailedWrite) {
   EXPECT_EQ(CAccessProject_CustomSteelComponents().InsertCom(L"x", 211, 3), -1);
 }
 
+// A table whose largest id is the largest int has no next id: nothing is
+// written under a number that wrapped round.
+TEST_F(CustomSteel, NoNewIdsBeyondTheLargestInt) {
+  Exec(L"update customsteelcomponents set id=2147483647 where id=3");
+  EXPECT_EQ(CAccessProject_CustomSteelComponents().InsertCom(L"x", 211, 3), -1);
+  EXPECT_EQ(ComIds(), "1,2,2147483647");
+
+  Exec(L"update customsteelresult set id=2147483646 where id=4");
+  std::unique_ptr<CSQLDataSet> lines = Lines({1, 1});
+  CAccessProject_CustomSteelResultTable().SetResultDataSet(1, lines.get());
+  EXPECT_EQ(LineIds(), "1:1,2:2,3:1,2147483646:3") << "the old lines stay";
+}
+
 TEST_F(CustomSteel, NameAndTypeLookups) {
   CAccessProject_CustomSteelComponents access;
   EXPECT_EQ(access.GetComName(2), L"B");

@@ -135,6 +135,18 @@ TEST_F(GraphicsResult, InsertIsAllOrNothing) {
   EXPECT_EQ(StoredIds(), "1");
 }
 
+// The ids of the new rows must fit an int: a table whose largest id leaves no
+// room for every row stores none instead of numbering past the largest int.
+TEST_F(GraphicsResult, InsertRefusesIdsBeyondTheLargestInt) {
+  AddRows({GraphicsRow(2147483646, 1, 5, L"X")});
+  auto set = NewGraphicsRows(2, 1, 6, L"Y");
+  EXPECT_EQ(CProjectGraphicsResultOpr::InsertResult(0, set.get()), 0);
+  EXPECT_EQ(StoredIds(), "2147483646");
+  auto one = NewGraphicsRows(1, 1, 6, L"Y");
+  EXPECT_EQ(CProjectGraphicsResultOpr::InsertResult(0, one.get()), 1) << "one row still fits";
+  EXPECT_EQ(StoredIds(), "2147483646,2147483647");
+}
+
 TEST_F(GraphicsResult, DeletesByComponentAndById) {
   AddRows({GraphicsRow(1, 1, 5, L"A"), GraphicsRow(2, 1, 6, L"B"), GraphicsRow(3, 2, 7, L"C"),
            GraphicsRow(4, 2, 5, L"D"), GraphicsRow(5, 2, 8, L"E"), GraphicsRow(6, 3, 9, L"F")});

@@ -5,6 +5,7 @@
 
 #include "AccessProject_ComponentResultTable.h"
 #include "ComponentTablesFixture.h"
+#include "CTiming.h"
 #include "ConnectManager.h"
 #include "KTSQLTableCtrl.h"
 
@@ -195,6 +196,25 @@ TEST_F(ComponentResultTable, ReadsAndSavesTheLines) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(access.DelResult(102), 1);
   EXPECT_EQ(Amounts(), "");
+}
+
+// Reading and replacing a component's lines are timed under their own names,
+// grouped by the accessor.
+TEST_F(ComponentResultTable, ReadsAndReplacementsAreTimed) {
+  AddGj(102, 3, 1, 111);
+  CTiming::Clear();
+  Access access;
+  Lines lines = MakeLines(1);
+  ASSERT_EQ(access.SetDataSet(102, lines.get()), 1);
+  const Lines read(access.GetDataSet(102));
+  ASSERT_NE(read, nullptr);
+  for (const wchar_t* label :
+       {L"CAccessProject_ComponentResultTable::SetDataSet", L"CAccessProject_ComponentResultTable::GetDataSet"}) {
+    CTiming::Entry entry;
+    ASSERT_TRUE(CTiming::Lookup(label, entry)) << CString(label).ToUtf8();
+    EXPECT_EQ(entry.count, 1);
+    EXPECT_EQ(entry.group, L"CAccessProject_ComponentResultTable");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "KTVQVectorGraphicCtrl.h"
 
+#include <cmath>
+#include <limits>
+
 #include "CTiming.h"
 #include "Collections.h"
 #include "KtMfcFun.h"
@@ -94,7 +97,10 @@ int CKTVQVectorGraphicCtrl::ReSumParmValue(const CString& expr, CString& out, Ve
     CTiming calcTiming(L"CKTVQVectorGraphicCtrl::ReSumParmValue::Calc", true, L"CKTVectorGraphicCtrl", false);
     value = ktcommon::Calc(scratch.result);
   }
-  // Stored diagrams were evaluated in single precision; keep their digits.
+  // Stored diagrams were evaluated in single precision; keep their digits. A
+  // value past the float range would narrow to "inf" (the conversion itself is
+  // undefined there): it overflows to 0, as the evaluator's own overflow does.
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) value = 0;
   out = KtMfc::Fun::DoubleToString(static_cast<double>(static_cast<float>(value)), 3);
   return 1;
 }

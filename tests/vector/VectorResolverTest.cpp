@@ -53,6 +53,18 @@ TEST(VectorResolver, EvaluationModeNarrowsToSinglePrecision) {
   EXPECT_EQ(ReSum(L"0.1", parms, Ctrl::ReSum_Calc), L"0.100");
 }
 
+TEST(VectorResolver, ValuesBeyondSinglePrecisionGiveZero) {
+  // A product past the float range must not come out as "inf" (nor narrow
+  // through an out-of-range conversion); like the evaluator's own overflow
+  // it gives 0.
+  VectorParmMap parms{{L"B", L"1000000000000000000000"}};
+  EXPECT_EQ(ReSum(L"B*B", parms, Ctrl::ReSum_Calc), L"0.000");
+  EXPECT_EQ(ReSum(L"0-B*B", parms, Ctrl::ReSum_Calc), L"0.000");
+  // The largest float itself still narrows to itself.
+  EXPECT_EQ(ReSum(L"340282346638528859811704183484516925440", parms, Ctrl::ReSum_Calc),
+            L"340282346638528859811704183484516925440.000");
+}
+
 TEST(VectorResolver, EmptyResultIsZeroInBothModes) {
   VectorParmMap parms{{L"E", L""}};
   for (int mode : {Ctrl::ReSum_Text, Ctrl::ReSum_Calc}) {

@@ -143,15 +143,17 @@ TEST(DataSetRows, SeveralKeysMatchTheirOwnFields) {
   const struct {
     const char* order;
     std::vector<const wchar_t*> sortFields;
+    int ascending;
   } cases[] = {
-      {"sorted on the same fields the other way round", {L"name", L"floorid"}},
-      {"sorted on the first field only", {L"floorid"}},
-      {"no sort fields", {}},
+      {"sorted on the same fields the other way round", {L"name", L"floorid"}, 1},
+      {"sorted descending on the same fields the other way round", {L"name", L"floorid"}, 0},
+      {"sorted on the first field only", {L"floorid"}, 1},
+      {"no sort fields", {}, 1},
   };
   for (const auto& c : cases) {
     auto set = FloorRows();
     set->ResetSortField();
-    for (const wchar_t* field : c.sortFields) set->AddSortField(field, 1);
+    for (const wchar_t* field : c.sortFields) set->AddSortField(field, c.ascending);
     set->Sort();
     CUIntArray rows;
     ASSERT_EQ(Opr::GetDataSetRowArray(set.get(), fields, values, rows), 1) << c.order;

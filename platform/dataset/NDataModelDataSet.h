@@ -149,6 +149,11 @@ class KT_EXPORT NDataModelDataSet : public NDataModelBaseDataSet {
   // their order (fewer keys search a prefix); -1 with no keys or more keys
   // than sort fields.
   int Bisearch(const std::vector<NDataValue>& keys, int buffer = NDataBuffer_Primary);
+  // The lowest row whose fields (0-based) equal their keys, one key per
+  // field, or -1. When the fields are the leading sort fields, in any order,
+  // the search halves; otherwise it scans.
+  int Bisearch(const std::vector<int>& fields, const std::vector<NDataValue>& keys,
+               int buffer = NDataBuffer_Primary);
 
   // ---- filters
   // Clears the conditions; with restore nonzero the hidden rows come back at

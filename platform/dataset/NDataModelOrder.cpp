@@ -325,6 +325,27 @@ int NDataModelDataSet::Bisearch(const std::vector<NDataValue>& keys, int buffer)
   });
 }
 
+int NDataModelDataSet::Bisearch(const std::vector<int>& fields, const std::vector<NDataValue>& keys, int buffer) {
+  if (fields.empty() || fields.size() != keys.size()) return -1;
+  for (int field : fields)
+    if (!HasField(field)) return -1;
+  // The keys in the order of the leading sort fields, when those are exactly
+  // the given fields.
+  std::vector<NDataValue> sorted;
+  if (buffer == NDataBuffer_Primary && fields.size() <= sortKeys_.size()) {
+    std::vector<bool> used(fields.size());
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+      std::size_t given = 0;
+      while (given < fields.size() && (used[given] || fields[given] != sortKeys_[n].field)) ++given;
+      if (given == fields.size()) break;
+      used[given] = true;
+      sorted.push_back(keys[given]);
+    }
+  }
+  if (sorted.size() == fields.size()) return Bisearch(sorted, buffer);
+  return ScanFor(fields, keys, buffer);
+}
+
 // ---- filters
 
 void NDataModelDataSet::ResetFilter(int restore) {

@@ -1,5 +1,6 @@
 #include "AccessProject_ComFolderTable.h"
 
+#include <climits>
 #include <memory>
 
 #include "SQLConst.h"
@@ -83,8 +84,7 @@ int CAccessProject_ComFolderTable::DeleteFloor(int floorId) {
   auto cursor = OpenCursor(Sql(kDeleteFloor));
   if (!cursor) return 0;
   cursor->BindAsInterger(1, floorId);
-  cursor->Update();
-  return 1;
+  return cursor->Update() ? 1 : 0;
 }
 
 CProject_ComFolderTable* CAccessProject_ComFolderTable::GetNotNepeatDataSet() {
@@ -150,6 +150,7 @@ int CAccessProject_ComFolderTable::InsertOneRow(int floorId, int allowOwnerCom, 
   const int stored = InTransaction([&] {
     int maxId = 0;
     if (!GetMaxComFolderID(maxId)) return 0;
+    if (maxId == INT_MAX) return 0;  // no next id
     const int newId = (maxId < kFolderIdFloor ? kFolderIdFloor : maxId) + 1;
     std::unique_ptr<CProject_ComFolderTable> set(GetEmptyDataSet());
     if (!set) return 0;

@@ -62,7 +62,7 @@ class KT_EXPORT CAccessProject_ComFolderTable : public CKTVQAccessTable {
   CProject_ComFolderTable* GetEmptyDataSet();
   int SaveDataSet(CSQLDataSet* dataSet);
 
-  // 1 once the delete was prepared.
+  // 1 when the delete ran, also when the floor has no folders.
   int DeleteFloor(int floorId);
   // For each folder id the row stored last, ordered by folder id.
   CProject_ComFolderTable* GetNotNepeatDataSet();

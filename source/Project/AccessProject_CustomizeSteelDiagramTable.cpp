@@ -224,14 +224,19 @@ CString Access::GetFormulaParamsByLogId(int logId) {
   return names;
 }
 
-bool Access::NextIds(int& number, int& logId) {
-  if (!m_pConnect) return false;
+bool Access::NextIds(int count, int& number, int& logId) {
+  if (!m_pConnect || count < 0) return false;
   int maxLogId = 0;
   if (!m_pConnect->GetTable_ColMaxValue(SteelField::log_id, SteelField::table_name, maxLogId)) return false;
   auto cursor = OpenCursor(Sql(kMaxNumber));
-  int maxNumber = 0;
-  if (!cursor || !cursor->TableNextRow() || !cursor->GetAsInterger(0, maxNumber)) return false;
-  number = maxNumber + 1;
+  // Read as a double, so that a number beyond the int range is seen as such
+  // instead of wrapping onto one that may be taken.
+  double maxNumber = 0;
+  if (!cursor || !cursor->TableNextRow() || !cursor->GetAsDouble(0, maxNumber)) return false;
+  // Every new number and logical id must fit an int.
+  if (!(maxNumber >= INT_MIN && maxNumber <= static_cast<double>(INT_MAX - count))) return false;
+  if (maxLogId > INT_MAX - count) return false;
+  number = static_cast<int>(maxNumber) + 1;
   logId = (maxLogId == 0 ? SteelField::iLogIdBase : maxLogId) + 1;
   return true;
 }
@@ -242,7 +247,7 @@ CString Access::InsertRow() {
   const int stored = InTransaction([&] {
     int number = 0;
     int logId = 0;
-    if (!NextIds(number, logId)) return 0;
+    if (!NextIds(1, number, logId)) return 0;
     auto cursor = OpenCursor(Sql(kInsertRow));
     if (!cursor) return 0;
     const CString newId = SteelId(number);
@@ -272,7 +277,7 @@ bool Access::InsertRows(CArray<CMemFile*>& steelData, CStringArray& formulas, CA
     std::unique_ptr<Schema> set(EmptyDataSet<Schema>(true, true));
     int number = 0;
     int logId = 0;
-    if (!set || !NextIds(number, logId)) return 0;
+    if (!set || !NextIds(static_cast<int>(count), number, logId)) return 0;
     for (INT_PTR i = 0; i < count; ++i) {
       const int row = set->InsertRow(0);
       const CString id = SteelId(number + static_cast<int>(i));

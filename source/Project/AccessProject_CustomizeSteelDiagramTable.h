@@ -115,8 +115,9 @@ class KT_EXPORT CAccessProject_CustomizeSteelDiagramTable : public CKTVQAccessTa
   int GetTableCtrl_SteelId(const CString& id, CKTSQLTableCtrl*& tableCtrl);
 
  private:
-  // The number and logical id the next new diagram takes.
-  bool NextIds(int& number, int& logId);
+  // The number and logical id the next new diagram takes; false when count
+  // new diagrams would not all fit an int.
+  bool NextIds(int count, int& number, int& logId);
   // Runs read on the row of the id when there is one; 1 once the statement
   // was prepared.
   template <typename Read>

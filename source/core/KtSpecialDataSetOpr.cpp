@@ -97,7 +97,7 @@ int CKtSpecialDataSetOpr::GetDataSetRowArray(NDataModelDataSet* dataSet, const C
     indices.push_back(index);
     keys.push_back(SearchKey(*dataSet, index, values[i]));
   }
-  const int found = dataSet->Bisearch(keys, NDataBuffer_Primary);
+  const int found = dataSet->Bisearch(indices, keys, NDataBuffer_Primary);
   if (found < 0) return 0;
   return AppendMatchingRun(
       *dataSet, found,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "AccessSysData_ComParamsSetTable.h"
 #include "KtSpecialDataSetOpr.h"
@@ -127,6 +128,45 @@ TEST(DataSetRows, SeveralKeys) {
   EXPECT_EQ(Opr::GetDataSetRowArray(set.get(), fields, values, rows), 0);
   values.RemoveAt(1);
   EXPECT_EQ(Opr::GetDataSetRowArray(set.get(), fields, values, rows), 0) << "fewer values than fields";
+}
+
+// The keys go to the fields they are given with, whatever order the set's
+// sort fields list them in, and a set in order without sort fields (filled
+// by an ordered select) is searched too.
+TEST(DataSetRows, SeveralKeysMatchTheirOwnFields) {
+  CStringArray fields;
+  fields.Add(L"floorid");
+  fields.Add(L"name");
+  CStringArray values;
+  values.Add(L"2");
+  values.Add(L"b");
+  const struct {
+    const char* order;
+    std::vector<const wchar_t*> sortFields;
+    int ascending;
+  } cases[] = {
+      {"sorted on the same fields the other way round", {L"name", L"floorid"}, 1},
+      {"sorted descending on the same fields the other way round", {L"name", L"floorid"}, 0},
+      {"sorted on the first field only", {L"floorid"}, 1},
+      {"no sort fields", {}, 1},
+  };
+  for (const auto& c : cases) {
+    auto set = FloorRows();
+    set->ResetSortField();
+    for (const wchar_t* field : c.sortFields) set->AddSortField(field, c.ascending);
+    set->Sort();
+    CUIntArray rows;
+    ASSERT_EQ(Opr::GetDataSetRowArray(set.get(), fields, values, rows), 1) << c.order;
+    ASSERT_EQ(rows.GetSize(), 2) << c.order;
+    for (UINT row : rows) {
+      EXPECT_EQ(set->GetAsInteger(L"floorid", static_cast<int>(row)), 2) << c.order;
+      EXPECT_EQ(set->GetAsString(L"name", static_cast<int>(row)), L"b") << c.order;
+    }
+    values.SetAt(1, L"d");
+    EXPECT_EQ(Opr::GetDataSetRowArray(set.get(), fields, values, rows), 0) << c.order;
+    EXPECT_TRUE(rows.IsEmpty()) << c.order;
+    values.SetAt(1, L"b");
+  }
 }
 
 TEST(DataSetCopies, RowsCopyKeepsFieldsAndRowsButNotKeysOrTable) {

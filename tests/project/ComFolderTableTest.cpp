@@ -160,6 +160,23 @@ TEST_F(ComFolderTable, DeleteFloorRemovesThatFloorOnly) {
   EXPECT_EQ(Count(), "2");
 }
 
+TEST_F(ComFolderTable, DeleteFloorThatDeletesNothingFails) {
+  CreateFolders({FolderRow(101, 3, L"a"), FolderRow(101, 2, L"b")});
+  ASSERT_TRUE(Project().ExecuteSQL(
+      L"create trigger refuse before delete on comfolder begin select raise(abort, 'refused'); end"));
+  CAccessProject_ComFolderTable access;
+  EXPECT_EQ(access.DeleteFloor(3), 0);
+  EXPECT_EQ(Count("floorid = 3"), "1");
+}
+
+// A table whose greatest folder id is the largest int has no next id.
+TEST_F(ComFolderTable, InsertAfterTheLargestIdStoresNothing) {
+  CreateFolders({FolderRow(2147483647, 1, L"a")});
+  CAccessProject_ComFolderTable access;
+  EXPECT_EQ(InsertFolder(access, 1, L"b"), -1);
+  EXPECT_EQ(Count(), "1");
+}
+
 TEST_F(ComFolderTable, FolderOnAFloor) {
   CreateFolders({FolderRow(101, 1, L"a", 5), FolderRow(101, 2, L"b", 6)});
   CAccessProject_ComFolderTable access;

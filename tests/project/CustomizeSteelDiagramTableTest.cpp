@@ -156,6 +156,45 @@ TEST_F(CustomizeSteelDiagramTable, InsertRowFollowsTheGreatestNumberAlsoPastZ999
   EXPECT_EQ(id, L"Z10001");
 }
 
+// New ids that would not fit an int are refused, never wrapped round; a
+// number behind the "Z" beyond the int range counts as it reads.
+TEST_F(CustomizeSteelDiagramTable, NoNewIdsPastTheLargestInt) {
+  const struct {
+    int logId;
+    const wchar_t* id;
+    int rows;
+  } cases[] = {
+      {kBase + 1, L"Z2147483647", 1},
+      {kBase + 1, L"Z99999999999", 1},
+      {2147483647, L"Z0001", 1},
+      {kBase + 1, L"Z2147483645", 3},
+      {2147483645, L"Z0001", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "log id " << c.logId << ", " << c.rows << " rows, case " << (&c - cases));
+    StoreIds({{c.logId, c.id}});
+    Access access;
+    if (c.rows == 1) {
+      EXPECT_EQ(access.InsertRow(), L"");
+    }
+    Batch batch;
+    for (int i = 0; i < c.rows; ++i) batch.Add({1}, L"f", Params({}));
+    CStringArray ids;
+    EXPECT_FALSE(access.InsertRows(batch.fileArg, batch.formulas, batch.setArg, ids));
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(Count(), "1");
+    ASSERT_TRUE(Connection(Kind::DB_Project)->ExecuteSQL(L"delete from customizesteeldiagram"));
+  }
+  // Two rows still fit below the largest int.
+  StoreIds({{kBase + 1, L"Z2147483645"}});
+  Batch batch;
+  for (int i = 0; i < 2; ++i) batch.Add({1}, L"f", Params({}));
+  CStringArray ids;
+  ASSERT_TRUE(Access().InsertRows(batch.fileArg, batch.formulas, batch.setArg, ids));
+  ASSERT_EQ(ids.GetSize(), 2);
+  EXPECT_EQ(ids[1], L"Z2147483647");
+}
+
 TEST_F(CustomizeSteelDiagramTable, InsertThatStoresNothingFails) {
   Access access;
   RefuseInserts();

@@ -26,6 +26,7 @@ class KT_EXPORT CKTVQVectorGraphicCtrl {
 
   // Resolves every row of a build-info data set in place.
   int BuildVectorInfo(NDataModelDataSet* set, VectorParmMap* parms);
-  // The same on the set's XML text; out is set only on 1.
+  // The same on the set's XML text; out is set only on 1 (0 when the text
+  // does not load as a set).
   int BuildVectorInfo(const CString& xml, VectorParmMap* parms, CString& out);
 };

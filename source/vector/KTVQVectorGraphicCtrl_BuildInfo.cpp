@@ -55,7 +55,9 @@ int CKTVQVectorGraphicCtrl::BuildVectorInfo(const CString& xml, VectorParmMap* p
   if (!parms) return 0;
   auto set = std::make_unique<CProject_VectorBuildInfoTable>();
   set->InitFieldStr();
-  set->LoadDataSetXMLBuf(xml, 0);
+  // Text that does not load is no empty set: its XML handed back would
+  // replace the caller's rows.
+  if (!set->LoadDataSetXMLBuf(xml, 0)) return 0;
   if (!BuildVectorInfo(set.get(), parms)) return 0;
   set->SaveDataSetXMLBuf_NoDelete(out);
   return 1;

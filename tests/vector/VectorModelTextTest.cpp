@@ -393,6 +393,13 @@ TEST(VectorBuildInfo, XmlForm) {
   EXPECT_EQ(out, L"kept");
   EXPECT_EQ(ctrl.BuildVectorInfo(xml, nullptr, out), 0);
   EXPECT_EQ(out, L"kept");
+
+  // Text that is no set's XML is no empty set: handing back an empty set's
+  // XML would let the caller write it over its rows.
+  for (const CString& bad : {CString(L"not xml"), xml.Left(xml.GetLength() / 2)}) {
+    EXPECT_EQ(ctrl.BuildVectorInfo(bad, &parms, out), 0);
+    EXPECT_EQ(out, L"kept");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 
 void CStringBuilder::Reserve(std::size_t extra, std::size_t growBy) {
   const std::size_t needed = text_.size() + extra;
@@ -13,7 +14,13 @@ void CStringBuilder::Append(const wchar_t* text, int growBy) {
   started_ = true;
   if (!text) return;
   const std::size_t length = std::wcslen(text);
+  // The text may be part of our own, which growing the buffer moves.
+  const std::less<const wchar_t*> before;
+  const wchar_t* own = text_.data();
+  const bool inside = !before(text, own) && !before(own + text_.size(), text);
+  const std::size_t offset = inside ? static_cast<std::size_t>(text - own) : 0;
   Reserve(length, growBy > 0 ? static_cast<std::size_t>(growBy) : 0);
+  if (inside) text = text_.data() + offset;
   text_.append(text, length);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -60,13 +61,31 @@ void SplitAt(const std::wstring& text, std::wstring_view separator, CStringArray
   }
 }
 
+// Whether s is one of the array's own elements, which the split clears.
+bool IsElementOf(const CString& s, const CStringArray& array) {
+  const std::less<const CString*> before;
+  const CString* first = array.GetData();
+  return !before(&s, first) && before(&s, first + array.GetSize());
+}
+
 }  // namespace
 
 void Fun::SplitCString(const CString& text, CStringArray& pieces, wchar_t separator) {
+  if (IsElementOf(text, pieces)) {
+    const std::wstring copy = text.str();
+    SplitAt(copy, std::wstring_view(&separator, 1), pieces);
+    return;
+  }
   SplitAt(text.str(), std::wstring_view(&separator, 1), pieces);
 }
 
 void Fun::SplitCString(const CString& text, CStringArray& pieces, const CString& separator) {
+  if (IsElementOf(text, pieces) || IsElementOf(separator, pieces)) {
+    const std::wstring textCopy = text.str();
+    const std::wstring separatorCopy = separator.str();
+    SplitAt(textCopy, separatorCopy, pieces);
+    return;
+  }
   SplitAt(text.str(), separator.str(), pieces);
 }
 

@@ -35,6 +35,19 @@ TEST(CStringBuilder, AppendsWholeTextsBeyondTheStep) {
   EXPECT_EQ(std::wstring(b.GetString()), expected);
 }
 
+TEST(CStringBuilder, AppendsItsOwnTextWhileGrowing) {
+  CStringBuilder b;
+  b.Append(L"abcdefgh", 0);
+  std::wstring expected = L"abcdefgh";
+  for (int i = 0; i < 4; ++i) {
+    b.Append(b.GetString(), 0);  // the text itself, as the buffer must grow
+    expected += expected;
+  }
+  b.Append(b.GetString() + 120, 0);  // a tail of it
+  expected += expected.substr(120);
+  EXPECT_EQ(std::wstring(b.GetString()), expected);
+}
+
 TEST(CParm, ConstructorAndSettersFillEveryField) {
   CParm p(L"Length", L"500", L"长度");
   EXPECT_EQ(p.GetParmName(), CString(L"Length"));

@@ -57,4 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{L"a|||b", L"||", {L"a", L"|b"}},
         SplitCase{L"abc", L"", {L"abc"}}));                     // empty separator: text whole
 
+// The array is cleared before the pieces go in, so a text or separator that is
+// one of its own elements must still be read whole.
+TEST(SplitCStringInPlace, SplitsOneOfTheArraysOwnElements) {
+  CStringArray array;
+  array.Add(L"0,0,0;500,0,0;");
+  array.Add(L";");
+  KtMfc::Fun::SplitCString(array[0], array, array[1]);
+  EXPECT_EQ(Pieces(array), (std::vector<std::wstring>{L"0,0,0", L"500,0,0"}));
+
+  KtMfc::Fun::SplitCString(array[1], array, L',');
+  EXPECT_EQ(Pieces(array), (std::vector<std::wstring>{L"500", L"0", L"0"}));
+
+  array.Add(L"<>");
+  array.Add(L"first<>second<>third");
+  KtMfc::Fun::SplitCString(array[4], array, CString(L"<>"));
+  EXPECT_EQ(Pieces(array), (std::vector<std::wstring>{L"first", L"second", L"third"}));
+}
+
 }  // namespace

@@ -12,9 +12,9 @@
 #include "CTiming.h"
 #include "KtSpecialDataSetOpr.h"
 #include "NDataModelRecord.h"
+#include "ProjectConnectTransaction.h"
 #include "Project_QDDE_Table.h"
 #include "SQLConst.h"
-#include "SqlSession.h"
 #include "StorageDataSetCast.h"
 #include "VQComponentManager.h"
 #include "WinCrt.h"
@@ -440,13 +440,8 @@ int Access::CopyRow(int srcId, int comType, int floorId, CString& comName, CComP
   if (view) {
     const std::shared_ptr<NDataModelDataSet> taken(view.release());
     CComParmSetHolder* holder = &parms;
-    auto handOver = [holder, taken, newId] { holder->SetComParmDataSet(newId, taken.get()); };
-    CKTSQLBaseCtrl* handle = m_pConnect->GetSQLBaseCtrl();
-    const std::shared_ptr<ktsql::Session> session = handle ? handle->GetSession() : nullptr;
-    if (session)
-      session->AfterCommit(handOver);
-    else
-      handOver();
+    CProjectConnectTransaction::AfterCommit(
+        [holder, taken, newId] { holder->SetComParmDataSet(newId, taken.get()); });
   }
   return newId;
 }
